@@ -39,8 +39,17 @@ bool Link::send_counted(ByteSpan frame) {
     return sealed && taken.size() == body.size();
 }
 
+void Link::store(Vcp command, int value, milliseconds pause) {
+    set_vcp(command, value);
+    clock.delay(pause);
+}
+
 bool Link::Ctrl_Dev(Byte dev_addr, Byte ftn_addr, Byte ftn_value) {
     return send_counted(host_frame(Command::WriteMemory, {dev_addr, ftn_addr}, Bytes{ftn_value}));
+}
+
+bool Link::set_qj(Byte qj_sub, Byte qj_data) {
+    return send_counted(host_frame(Command::WriteSyncRegister, {qj_sub, qj_data}));
 }
 
 void Link::wait_for_monitor() {

@@ -41,8 +41,14 @@ public:
 
     bool set_vcp(Vcp vcp, int vcp_val) { return send_counted(host_frame(vcp, low_byte(vcp_val))); }
 
+    // A store command, and the time that the monitor needs for it.
+    void store(Vcp command, int value, milliseconds pause);
+
     // One register of a chip behind the microcontroller.
     bool Ctrl_Dev(Byte dev_addr, Byte ftn_addr, Byte ftn_value);
+
+    // One register of the sync processor.
+    bool set_qj(Byte qj_sub, Byte qj_data);
 
     // These two go on for as long as it takes, and no key ends them.
     void wait_for_monitor();

@@ -12,6 +12,8 @@ struct DialogFrame {
     Rect outer;
     Rect inner;
     Rect cleared;
+
+    constexpr DialogFrame clearing(Rect area) const { return {outer, inner, area}; }
 };
 
 inline constexpr DialogFrame kCommandFrame{
@@ -29,6 +31,9 @@ struct DialogText {
     Label result;  // shown when the work is done
     Attribute result_colors = kYellowOnBlue;
 };
+
+// The usual dialog in the command frame: one hint, and perhaps a result in the last row.
+DialogText command_text(int title_column, std::string_view title, std::string_view question, std::string_view hint, int result_column = 0, std::string_view result = {});
 
 class Dialog {
 public:

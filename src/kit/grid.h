@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/console.h"
@@ -22,5 +23,8 @@ std::vector<int> one_then(int first, int count, int size);
 
 // Clears the grid's rectangle and rules it.
 void Text_Tag(Console& console, Attribute attribute, const Grid& grid);
+
+// Prints the texts into the first row, one to a column.
+void print_headers(Console& console, Attribute attribute, const Grid& grid, const std::vector<std::string_view>& headers, int indent = 0);
 
 }  // namespace crt

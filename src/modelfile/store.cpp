@@ -54,6 +54,11 @@ void ModelStore::data_save_auto() {
     data_save(model_file());
 }
 
+void ModelStore::adopt(const SFD& edited) {
+    FDATA = edited;
+    data_save_auto();
+}
+
 bool ModelStore::report_unless(bool saved) {
     if (!saved) message(pc_, kMessageCorner, " Can't Save File ");
     return saved;

@@ -29,6 +29,9 @@ public:
     bool data_save(const std::string& file_name);
     void data_save_auto();
 
+    // Takes an edited copy as the record, and saves it.
+    void adopt(const SFD& edited);
+
     const std::string& workname() const { return workname_; }
 
     // Says so unless `saved`, and returns it.
