@@ -14,7 +14,7 @@ namespace crt {
 template <class Family>
 struct MenuItem {
     std::string_view text;
-    Legend legend;  // shown while the procedure runs
+    std::vector<Legend> legends;  // shown one after the other before the procedure runs
     std::function<void(Family&)> run;
 };
 
@@ -71,7 +71,7 @@ template <class Family>
     box(station.console, kBlueOnGrey, {0, 4, 78, 21});
 
     const auto run = [&](const MenuItem<Family>& item) {
-        station.gethelp(item.legend);
+        for (const Legend legend : item.legends) station.gethelp(legend);
         item.run(station);
     };
     for (;;) {

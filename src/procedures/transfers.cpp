@@ -15,13 +15,17 @@ namespace {
 class PairList {
 public:
     PairList(Console& console, Rect frame, bool labelled)
-        : console_(console), frame_(frame), labelled_(labelled), area_(console, {2, frame.top, 77, frame.bottom}) {
+        : console_(console),
+          frame_(frame),
+          labelled_(labelled),
+          area_(console, {2, frame.top, 77, frame.bottom}) {
         box(console, kBlueOnGrey, frame);
     }
 
     void show_expected(ByteSpan bytes) {
         for (int index = 0; index < count_of(bytes); ++index) {
-            if (labelled_ && index % kPerLine == 0) console_.print_plain(line_of(index), formatted("%03d  :", index));
+            if (labelled_ && index % kPerLine == 0)
+                console_.print_plain(line_of(index), formatted("%03d  :", index));
             console_.print(place_of(index), kWhiteOnBlue, hex(bytes[index]));
             console_.print(kCyanOnBlue, ":");
         }
@@ -37,7 +41,9 @@ private:
     static constexpr int kPerLine = 10;
 
     Point line_of(int index) const { return frame_.corner().right(2).down(1 + index / kPerLine); }
-    Point place_of(int index) const { return line_of(index).right((labelled_ ? 7 : 0) + 6 * (index % kPerLine)); }
+    Point place_of(int index) const {
+        return line_of(index).right((labelled_ ? 7 : 0) + 6 * (index % kPerLine));
+    }
 
     Console& console_;
     Rect frame_;
@@ -48,7 +54,8 @@ private:
 constexpr bool kLabelled = true;
 constexpr Attribute kFinding = blinking(kLightMagentaOnBlue);
 
-void write_block(IicStation& station, Address address, ByteSpan bytes, milliseconds before_reply, const Label& success) {
+void write_block(IicStation& station, Address address, ByteSpan bytes, milliseconds before_reply,
+                 const Label& success) {
     station.link.wait_for_monitor();
     PairList list{station.console, {3, 5, 72, 20}, kLabelled};
     const auto show_sent = [&](int count) { list.show_expected(bytes.first(count)); };
@@ -65,7 +72,8 @@ void write_edid(IicStation& station, const BlockMap& map) {
 }
 
 void write_identification(IicStation& station, const BlockMap& map) {
-    write_block(station, map.identification, station.FDATA.identification(), map.before_reply, {{25, 14}, kIdentificationWritten});
+    write_block(station, map.identification, station.FDATA.identification(), map.before_reply,
+                {{25, 14}, kIdentificationWritten});
 }
 
 void kx4_edid(IicStation& station) {
@@ -114,7 +122,8 @@ void compare_2421(IicStation& station) {
 }
 
 void data_clear(Console& console) {
-    for (const Point at : {one_based(70, 12), one_based(71, 13), one_based(71, 14)}) blank(console, {at, 4}, kBlackOnGrey);
+    for (const Point at : {one_based(70, 12), one_based(71, 13), one_based(71, 14)})
+        blank(console, {at, 4}, kBlackOnGrey);
 }
 
 }  // namespace crt::iic

@@ -1,0 +1,101 @@
+// A program on the bench: the simulated monitor on its ports, its disk in memory, time that passes only when
+// it waits, and a test at the keyboard.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include "bench/iic_monitor.h"
+#include "bench/memory_disk.h"
+#include "bench/memory_terminal.h"
+#include "bench/sample_models.h"
+#include "bench/serial_recorder.h"
+#include "bench/virtual_timer.h"
+#include "programs/catalog.h"
+
+namespace crt::bench {
+
+// A key word, or a printing character.
+class Press {
+public:
+    Press(KeyWord key) : key_(key) {}                         // NOLINT(*-explicit-*): keys read as keys
+    Press(char character) : key_(printing_key(character)) {}  // NOLINT(*-explicit-*)
+    KeyWord key() const { return key_; }
+
+private:
+    KeyWord key_;
+};
+
+class Bench {
+public:
+    // The program starts at the first key, so that a test can first lay out the disk and the monitor.
+    explicit Bench(std::string_view program_name);
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
+    ~Bench();
+
+    Hardware hardware() { return {terminal, timer, disk, {monitor, com1, com2}}; }
+
+    // The sample model in the program's layout, named by the work file.
+    Bench& with_sample_model();
+
+    // The record of a model file, in the program's layout; and a change to it before the program starts.
+    SFD model(std::string_view file = "BENCH.SFD") const;
+    Bench& edit_model(const std::function<void(SFD&)>& change, std::string_view file = "BENCH.SFD");
+
+    // Each returns once the program waits for the next key, or has ended.
+    Bench& start();
+    Bench& press(std::initializer_list<Press> keys);
+    template <class... Keys>
+    Bench& press(Keys... keys) {
+        return press({Press{keys}...});
+    }
+    Bench& type(std::string_view text);
+
+    // From wherever the menus are: the pull-down of the bar item, then its item.
+    Bench& choose(std::string_view bar_item, std::string_view item);
+
+    // Lets a screen that looks for keys run on for so long before the test takes its turn again.
+    Bench& run_for(nanoseconds time);
+
+    // What the operator sees.
+    std::string row(int y) const;
+    Cell cell(Point at) const { return terminal.shown()[at]; }
+    // Where a text stands on the screen, searched from the top.
+    std::optional<Point> find(std::string_view text) const;
+
+    // The frames with more than an address, as text.
+    std::vector<std::string> frames() const { return monitor.texts(); }
+    std::string file(std::string_view name) const;
+
+    bool ended() const { return outcome_.has_value(); }
+    // The exit code, once the program has ended; -1 when it waited without end.
+    int exit_code() const;
+
+    VirtualTimer timer;
+    MemoryTerminal terminal;
+    MemoryDisk disk;
+    IicMonitor monitor{timer};
+    SerialRecorder com1{timer};
+    SerialRecorder com2{timer};
+
+private:
+    const Layout& layout() const;
+    void run_program();
+    void rethrow_failure();
+
+    const Program& program_;
+    std::optional<nanoseconds> run_until_;
+    std::optional<int> outcome_;
+    std::exception_ptr failure_;
+    std::thread thread_;
+};
+
+}  // namespace crt::bench

@@ -1,0 +1,209 @@
+#include "bench/iic_monitor.h"
+
+#include <cstdio>
+
+namespace crt::bench {
+namespace {
+
+constexpr Byte kPullScl = 0x01;
+constexpr Byte kPullSda = 0x02;
+constexpr Byte kSclLow = 0x08;
+constexpr Byte kSdaLow = 0x40;
+constexpr Byte kOpenInputs = 0x78;  // what a port with nothing on it reads
+
+constexpr Byte kHostSource = 0x50;
+constexpr Byte kSetFeature = 0x03;
+
+}  // namespace
+
+std::string IicFrame::text() const {
+    std::string text;
+    for (const Byte byte : bytes) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", byte);
+        if (!text.empty()) text += ' ';
+        text += hex;
+    }
+    return text;
+}
+
+void Microcontroller::take(const IicFrame& frame) {
+    const Bytes& bytes = frame.bytes;
+    if (bytes.size() < 6 || bytes[1] != kHostSource || bytes[3] != kSetFeature) return;
+    const std::size_t length = bytes[2] & 0x7F;
+    if (bytes.size() != length + 4) return;
+    Byte sum = 0;
+    for (const Byte byte : bytes) sum ^= byte;
+    if (sum != 0) return;
+    obey(ByteSpan{bytes}.subspan(4, length - 1));
+}
+
+void Microcontroller::obey(ByteSpan command) {
+    const Byte code = command[0];
+    if (command.size() < 3) return;
+    switch (code) {
+        case 0xE8:
+            if (ignores_writes) return;
+            for (std::size_t i = 3; i < command.size(); ++i) {
+                memories[command[1]][low_byte(command[2] + i - 3)] = command[i];
+            }
+            return;
+        case 0xE7: reply_ = {.memory = command[1], .offset = command[2]}; return;
+        case 0xE6: reply_ = {.offset = word_of(command[1], command[2]), .from_ram = true}; return;
+        default:
+            if (!ignores_writes) settings[code] = command[2];
+            return;
+    }
+}
+
+Byte Microcontroller::give() {
+    if (reply_.from_ram) return ram[reply_.offset++ & 0xFFFF];
+    return memories[reply_.memory][low_byte(reply_.offset++)];
+}
+
+void Ddc2421::take(const IicFrame& frame) {
+    if (frame.bytes.size() < 2) return;
+    pointer = frame.bytes[1];
+    for (std::size_t i = 2; i < frame.bytes.size(); ++i) contents[low_byte(pointer++)] = frame.bytes[i];
+}
+
+bool IicMonitor::scl() const {
+    return (data_ & kPullScl) == 0 && !holds_scl;
+}
+
+bool IicMonitor::sda() const {
+    return (data_ & kPullSda) == 0 && !slave_pulls_sda_ && !holds_sda;
+}
+
+Byte IicMonitor::read_status() {
+    switch (wiring) {
+        case Wiring::NoPort: return kMissing;
+        case Wiring::NoAdapter: return kOpenInputs;
+        default: return low_byte((scl() ? 0 : kSclLow) | (sda() ? 0 : kSdaLow));
+    }
+}
+
+void IicMonitor::write_data(Byte data) {
+    ++data_writes;
+    if (wiring == Wiring::NoPort || wiring == Wiring::NoAdapter) {
+        data_ = data;
+        return;
+    }
+    const bool scl_before = scl();
+    const bool sda_before = sda();
+    data_ = data;
+    const bool scl_now = scl();
+    const bool sda_now = sda();
+    if (scl_before && scl_now && sda_before != sda_now) {
+        sda_now ? on_stop() : on_start();
+    } else if (scl_before != scl_now) {
+        scl_now ? on_scl_rise() : on_scl_fall();
+    }
+}
+
+IicDevice* IicMonitor::device_at(Byte address) {
+    if (wiring != Wiring::Monitor) return nullptr;
+    switch (address & 0xFE) {
+        case 0x6E: return &mcu;
+        case 0xA0: return &ddc;
+        default: return nullptr;
+    }
+}
+
+void IicMonitor::on_start() {
+    end_frame();
+    frames.push_back({.start = timer_.now()});
+    in_frame_ = true;
+    addressed_ = nullptr;
+    phase_ = Phase::Receiving;
+    bit_ = 0;
+    shift_ = 0;
+}
+
+void IicMonitor::on_stop() {
+    end_frame();
+    phase_ = Phase::Idle;
+}
+
+void IicMonitor::end_frame() {
+    slave_pulls_sda_ = false;
+    if (!in_frame_) return;
+    in_frame_ = false;
+    const IicFrame& frame = frames.back();
+    if (addressed_ != nullptr && !frame.reads()) addressed_->take(frame);
+}
+
+void IicMonitor::on_scl_rise() {
+    switch (phase_) {
+        case Phase::Receiving:
+            shift_ = low_byte(shift_ << 1 | (sda() ? 1 : 0));
+            ++bit_;
+            return;
+        case Phase::Acknowledging: frames.back().acknowledged.push_back(!sda()); return;
+        case Phase::Transmitting: ++bit_; return;
+        case Phase::AwaitingMasterAck: frames.back().acknowledged.push_back(!sda()); return;
+        default: return;
+    }
+}
+
+void IicMonitor::drive_bit() {
+    slave_pulls_sda_ = (shift_ & (0x80 >> bit_)) == 0;
+}
+
+void IicMonitor::on_scl_fall() {
+    IicFrame& frame = frames.empty() ? frames.emplace_back() : frames.back();
+    switch (phase_) {
+        case Phase::Receiving: {
+            if (bit_ < 8) return;
+            const int index = static_cast<int>(frame.bytes.size());
+            frame.bytes.push_back(shift_);
+            if (index == 0) addressed_ = device_at(shift_);
+            const bool listening = addressed_ != nullptr && (index == 0 || frame.addressed());
+            slave_pulls_sda_ = listening && !(refuses && refuses(frame, index));
+            phase_ = Phase::Acknowledging;
+            return;
+        }
+        case Phase::Acknowledging:
+            slave_pulls_sda_ = false;
+            bit_ = 0;
+            shift_ = 0;
+            if (frame.reads() && frame.addressed()) {
+                shift_ = addressed_->give();
+                drive_bit();
+                phase_ = Phase::Transmitting;
+            } else {
+                phase_ = Phase::Receiving;
+            }
+            return;
+        case Phase::Transmitting:
+            if (bit_ < 8) {
+                drive_bit();
+                return;
+            }
+            slave_pulls_sda_ = false;
+            frame.bytes.push_back(shift_);
+            phase_ = Phase::AwaitingMasterAck;
+            return;
+        case Phase::AwaitingMasterAck:
+            if (!frame.acknowledged.back()) {
+                phase_ = Phase::Ignoring;
+                return;
+            }
+            bit_ = 0;
+            shift_ = addressed_->give();
+            drive_bit();
+            phase_ = Phase::Transmitting;
+            return;
+        default: return;
+    }
+}
+
+std::vector<std::string> IicMonitor::texts() const {
+    std::vector<std::string> texts;
+    for (const IicFrame& frame : frames) {
+        if (frame.bytes.size() > 1) texts.push_back(frame.text());
+    }
+    return texts;
+}
+
+}  // namespace crt::bench

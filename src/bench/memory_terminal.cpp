@@ -1,0 +1,76 @@
+#include "bench/memory_terminal.h"
+
+namespace crt::bench {
+
+void MemoryTerminal::show(const TextMemory& screen) {
+    const std::lock_guard lock{mutex_};
+    shown_ = screen;
+}
+
+void MemoryTerminal::bell() {
+    const std::lock_guard lock{mutex_};
+    ++bells_;
+}
+
+void MemoryTerminal::hand_over(std::unique_lock<std::mutex>& lock) {
+    waiting_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return !keys_.empty() || closed_; });
+    waiting_ = false;
+    if (closed_) throw BenchClosed{};
+}
+
+KeyWord MemoryTerminal::wait_for_key() {
+    std::unique_lock lock{mutex_};
+    if (closed_) throw BenchClosed{};
+    if (keys_.empty()) hand_over(lock);
+    const KeyWord key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+std::optional<KeyWord> MemoryTerminal::poll_key() {
+    std::unique_lock lock{mutex_};
+    if (closed_) throw BenchClosed{};
+    if (keys_.empty()) {
+        lock.unlock();
+        const bool pause = pauses_on_empty_poll();
+        lock.lock();
+        if (!pause) return std::nullopt;
+        hand_over(lock);
+    }
+    const KeyWord key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void MemoryTerminal::give(const std::vector<KeyWord>& keys) {
+    std::unique_lock lock{mutex_};
+    keys_.insert(keys_.end(), keys.begin(), keys.end());
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return (waiting_ && keys_.empty()) || ended_; });
+}
+
+void MemoryTerminal::program_ended() {
+    const std::lock_guard lock{mutex_};
+    ended_ = true;
+    changed_.notify_all();
+}
+
+void MemoryTerminal::close() {
+    const std::lock_guard lock{mutex_};
+    closed_ = true;
+    changed_.notify_all();
+}
+
+TextMemory MemoryTerminal::shown() const {
+    const std::lock_guard lock{mutex_};
+    return shown_;
+}
+
+int MemoryTerminal::bells() const {
+    const std::lock_guard lock{mutex_};
+    return bells_;
+}
+
+}  // namespace crt::bench

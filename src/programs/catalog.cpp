@@ -1,0 +1,19 @@
+#include "programs/catalog.h"
+
+#include <algorithm>
+
+namespace crt {
+
+const std::vector<Program>& all_programs() {
+    static const std::vector<Program> all{
+        {"iicalign-a", programs::iicalign_a, &kLayout1253},
+    };
+    return all;
+}
+
+const Program* find_program(std::string_view name) {
+    const auto found = std::ranges::find(all_programs(), name, &Program::name);
+    return found == all_programs().end() ? nullptr : &*found;
+}
+
+}  // namespace crt

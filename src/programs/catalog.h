@@ -1,0 +1,27 @@
+// Every program of both families, by name.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "modelfile/layouts.h"
+#include "platform/hardware.h"
+
+namespace crt {
+
+struct Program {
+    std::string_view name;
+    void (*run)(const Hardware& hardware);
+    const Layout* layout = nullptr;  // of the model record, in the IIC family
+};
+
+const std::vector<Program>& all_programs();
+
+// Nothing when no program has the name.
+const Program* find_program(std::string_view name);
+
+namespace programs {
+void iicalign_a(const Hardware& hardware);
+}  // namespace programs
+
+}  // namespace crt
