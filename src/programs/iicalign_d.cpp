@@ -1,0 +1,88 @@
+// The reduced tool for the chassis of iicalign-c: the smallest menu tree of the family, on the slow bus.
+#include "procedures/erasing.h"
+#include "procedures/adjustment.h"
+#include "procedures/models.h"
+#include "procedures/service.h"
+#include "procedures/start_up.h"
+#include "procedures/transfers.h"
+#include "screens/edid_editor.h"
+#include "variants/iicalign-b/extensions.h"
+#include "variants/iicalign-cd/adjustments.h"
+#include "variants/iicalign-cd/chassis.h"
+
+namespace crt::programs {
+namespace {
+
+using namespace iicalign_cd;
+using namespace iic;
+using enum Legend;
+
+// The slow timing, but a shorter wait before the acknowledge clock.
+constexpr BusTiming kTiming = [] {
+    BusTiming timing = kSlowTiming;
+    timing.slave_acknowledge.before = 2;
+    return timing;
+}();
+
+const IicChassis kChassis{
+    .layout = kLayout1127,
+    .link{.timing = kTiming},
+    .look = k32CellLook,
+    .adjtitle = kAdjustmentTitles,
+    .menus{
+        .hot_keys = "dceq",
+        .pull_downs{
+            {.text = " DIST. ADJ ",
+             .column = 1,
+             .hot_keys = "ftba",
+             .items{
+                 {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj_and_save},
+                 {"  BALANCE  ", {Adjust}, with(balance_adj, balance_panel({6, 7}))},
+                 {"   TILT    ", {Adjust}, with(tilt_adj, tilt_panel({21}))},
+             }},
+            {.text = " COLOR ADJ ",
+             .column = 14,
+             .hot_keys = "dba",
+             .items{
+                 {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
+                 {" BIAS  ADJ ", {Adjust}, bias_adj},
+                 {" LUMINANCE ", {Adjust}, with(luminance_adj, kStoreAsColor1)},
+             }},
+            {.text = "  COMMAND  ",
+             .column = 27,
+             .hot_keys = "selu",
+             .items{
+                 {"PRESET START", {Run}, iicalign_b::adj_start},
+                 {"PRESET EXIT ", {Run}, iic::adj_exit},
+             }},
+            {.text = "   EDIT    ",
+             .column = 40,
+             .hot_keys = "mdsrcea",
+             .items{
+                 {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
+                 {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
+             }},
+            {.text = "  EEPROM   ",
+             .column = 52,
+             .hot_keys = "a26b",
+             .items{
+                 {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
+                 {" WRITE EDID ", {NextMenu, Run}, kx4_edid},
+             }},
+            {.text = "   QUIT    ",
+             .column = 67,
+             .hot_keys = "q",
+             .items{
+                 {"  QUIT  ", {SelectAndAct}, exit_main},
+             }},
+        },
+    },
+};
+
+}  // namespace
+
+void iicalign_d(const Hardware& hardware) {
+    run_program(hardware, kChassis);
+}
+
+}  // namespace crt::programs
