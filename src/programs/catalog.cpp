@@ -7,6 +7,9 @@ namespace crt {
 const std::vector<Program>& all_programs() {
     static const std::vector<Program> all{
         {"iicalign-a", programs::iicalign_a, &kLayout1253},
+        {"iicalign-b", programs::iicalign_b, &kLayout1205},
+        {"iicalign-c", programs::iicalign_c, &kLayout1127},
+        {"iicalign-d", programs::iicalign_d, &kLayout1127},
     };
     return all;
 }

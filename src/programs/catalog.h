@@ -22,6 +22,9 @@ const Program* find_program(std::string_view name);
 
 namespace programs {
 void iicalign_a(const Hardware& hardware);
+void iicalign_b(const Hardware& hardware);
+void iicalign_c(const Hardware& hardware);
+void iicalign_d(const Hardware& hardware);
 }  // namespace programs
 
 }  // namespace crt

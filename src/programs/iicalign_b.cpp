@@ -37,13 +37,16 @@ const IicChassis kChassis{
     .link{.timing = kFastTiming},
     .look = k32CellLook,
     .adjtitle{
-        " H-POSI ", " H-SIZE ", " V-POSI ", " V-SIZE ", " S_PCC ", " TRAPEZOID ",                        //
-        " PIN BALANCE ", " KEY BALANCE ", " H LINEARITY ", " V S LINEAR  ", " V C LINEAR  ", " PIN S CORR  ",  //
-        " PIN W CORR  ", " TILT ", " HSIZE MAX  ", " VSIZE MAX  ", " H MOIRE ", " V MOIRE ",                    //
-        " PURITY ", " H STC ", " V STC ", " DF PHASE   ", " DF PARABOLA",                                   //
-        " R-DRIVE ", " G-DRIVE ", " B-DRIVE ", " SUB CONTRAST ",                                          //
-        " R-BIAS ", " G-BIAS ", " B-BIAS ", " SUB BRIGHT ",                                               //
-        " CONTRAST ", " BRIGHTNESS ", " ABL ", " COR BRIGHT ",
+        " H-POSI ",      " H-SIZE ",      " V-POSI ",      " V-SIZE ",       " S_PCC ",
+        " TRAPEZOID ",  //
+        " PIN BALANCE ", " KEY BALANCE ", " H LINEARITY ", " V S LINEAR  ",  " V C LINEAR  ",
+        " PIN S CORR  ",  //
+        " PIN W CORR  ", " TILT ",        " HSIZE MAX  ",  " VSIZE MAX  ",   " H MOIRE ",
+        " V MOIRE ",                                                                          //
+        " PURITY ",      " H STC ",       " V STC ",       " DF PHASE   ",   " DF PARABOLA",  //
+        " R-DRIVE ",     " G-DRIVE ",     " B-DRIVE ",     " SUB CONTRAST ",                  //
+        " R-BIAS ",      " G-BIAS ",      " B-BIAS ",      " SUB BRIGHT ",                    //
+        " CONTRAST ",    " BRIGHTNESS ",  " ABL ",         " COR BRIGHT ",
     },
     .menus{
         .hot_keys = "dceq",

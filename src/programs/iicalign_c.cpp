@@ -1,9 +1,9 @@
 // The full service tool for the chassis whose microcontroller takes every adjustment as a set-feature command
 // from one table of 26 items, with a TDA4854 sync processor behind it.
+#include "procedures/adjustment.h"
 #include "procedures/dumps.h"
 #include "procedures/erasing.h"
 #include "procedures/geometry.h"
-#include "procedures/adjustment.h"
 #include "procedures/models.h"
 #include "procedures/prompts.h"
 #include "procedures/service.h"

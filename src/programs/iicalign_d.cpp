@@ -1,6 +1,6 @@
 // The reduced tool for the chassis of iicalign-c: the smallest menu tree of the family, on the slow bus.
-#include "procedures/erasing.h"
 #include "procedures/adjustment.h"
+#include "procedures/erasing.h"
 #include "procedures/models.h"
 #include "procedures/service.h"
 #include "procedures/start_up.h"

@@ -32,12 +32,13 @@ Number system_value(IicStation& station, int item) {
 
 Places system_places(IicStation& station, int first_item, int last_item) {
     Places places;
-    for (int item = first_item; item <= last_item; ++item) places.push_back({item, system_value(station, item)});
+    for (int item = first_item; item <= last_item; ++item)
+        places.push_back({item, system_value(station, item)});
     return places;
 }
 
-// Only the selected row's value, title and cell show that it is selected; the misc 2 screen repaints its first
-// row whole.
+// Only the selected row's value, title and cell show that it is selected; the misc 2 screen repaints its
+// first row whole.
 BarPanel geometry_panel(int barno, std::initializer_list<int> items, int title_column, std::string_view title,
                         int rows_repainted = 0) {
     BarPanel panel = panel_of(barno, items, title_column, title);
@@ -59,7 +60,8 @@ constexpr int kSizemaxGroup = 7;
 Places size_places(IicStation& station, bool horizontal_too) {
     SFD& record = station.FDATA;
     Places places{{2, record.Cal_Mnt(0, 2)}, {15, system_value(station, 15)}};
-    if (horizontal_too) places.insert(places.begin(), {{0, record.Cal_Mnt(0, 0)}, {14, system_value(station, 14)}});
+    if (horizontal_too)
+        places.insert(places.begin(), {{0, record.Cal_Mnt(0, 0)}, {14, system_value(station, 14)}});
     return places;
 }
 
@@ -72,7 +74,8 @@ Number color_byte(IicStation& station, int position) {
 Places color_places(IicStation& station, int color, int first_item, int column, int last_position) {
     Places places;
     for (int channel = 0; channel < 3; ++channel) {
-        places.push_back({first_item + channel, color_byte(station, 2 * (3 * (color - 1) + channel) + column)});
+        places.push_back(
+            {first_item + channel, color_byte(station, 2 * (3 * (color - 1) + channel) + column)});
     }
     places.push_back({first_item + 3, color_byte(station, last_position)});
     return places;
@@ -80,11 +83,13 @@ Places color_places(IicStation& station, int color, int first_item, int column, 
 
 std::optional<int> ask_color_temperature(IicStation& station, std::string_view prompt) {
     cursor_on(station.console);
-    const int accepted = std::min<int>(station.FDATA.ADJ_Data(SFD::kMaximumRow, kColorCountItem), kColorTemperatures);
+    const int accepted =
+        std::min<int>(station.FDATA.ADJ_Data(SFD::kMaximumRow, kColorCountItem), kColorTemperatures);
     return ask_color(station, prompt, accepted);
 }
 
-void color_adj(IicStation& station, const BarPanel& panel, Places places, Vcp store, int value, milliseconds pause) {
+void color_adj(IicStation& station, const BarPanel& panel, Places places, Vcp store, int value,
+               milliseconds pause) {
     Adjustment screen{station, panel, Sending::AfterValueKeys, std::move(places)};
     if (!screen.confirmed()) return;
 
@@ -121,7 +126,8 @@ void misc2_adj(IicStation& station) {
 }
 
 void sizemax_adj(IicStation& station) {
-    Adjustment screen{station, geometry_panel(kSizemaxGroup, {0, 14, 2, 15}, 41, "<< H/V-SIZE MAX ADJUSTMENT >>"),
+    Adjustment screen{station,
+                      geometry_panel(kSizemaxGroup, {0, 14, 2, 15}, 41, "<< H/V-SIZE MAX ADJUSTMENT >>"),
                       Sending::BeforeEveryKey, size_places(station, true)};
     screen.preload();
     if (!screen.confirmed()) return;
@@ -149,15 +155,15 @@ void vsmax_adj(IicStation& station) {
 void drive_adj(IicStation& station) {
     const std::optional<int> color = ask_color_temperature(station, kDrivePrompt);
     if (!color) return;
-    color_adj(station, drive_panel(4, {23, 24, 25, 26}), color_places(station, *color, 23, 0, 18), Vcp::StoreColor,
-              *color, 200ms);
+    color_adj(station, drive_panel(4, {23, 24, 25, 26}), color_places(station, *color, 23, 0, 18),
+              Vcp::StoreColor, *color, 200ms);
 }
 
 void bias_adj(IicStation& station) {
     const std::optional<int> color = ask_color_temperature(station, kBiasPrompt);
     if (!color) return;
-    color_adj(station, bias_panel(5, {27, 28, 29, 30}), color_places(station, *color, 27, 1, 21), Vcp::StoreColor,
-              *color, 150ms);
+    color_adj(station, bias_panel(5, {27, 28, 29, 30}), color_places(station, *color, 27, 1, 21),
+              Vcp::StoreColor, *color, 150ms);
 }
 
 void luminance_adj(IicStation& station) {

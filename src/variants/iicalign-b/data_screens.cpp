@@ -17,7 +17,8 @@ const Table kAdjustmentTable{
     .widths = one_then(3, kItemsPerBlock, 4),
     .headers{
         {"   ", " HP", " HS", " VP", " VS", "PCC", "TRA", "PBL", "KBL", "HLIN", "VSLN", "VCLN", "PINS"},
-        {"   ", "PINW", "TILT", "HMAX", "VMAX", "HMOR", "VMOR", "PURI", "HSTC", "VSTC", "DFPH", "DFPA", " R "},
+        {"   ", "PINW", "TILT", "HMAX", "VMAX", "HMOR", "VMOR", "PURI", "HSTC", "VSTC", "DFPH", "DFPA",
+         " R "},
         {"   ", " G ", " B ", "SCO", "R_B", "G_B", "B_B", "SBR", "CONT", "BRT", "ABL", "CBRT", " * "},
     },
     .labels{"VCP", "MAX"},

@@ -5,8 +5,8 @@
 
 namespace crt::iicalign_b {
 
-// The command code and the maximum of all 36 items, in three blocks; the middle row of the record goes through
-// unchanged.
+// The command code and the maximum of all 36 items, in three blocks; the middle row of the record goes
+// through unchanged.
 void adj_info(IicStation& station);
 
 // The OSD brightness, the first byte of the identification table on this chassis.

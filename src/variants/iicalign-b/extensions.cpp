@@ -95,7 +95,8 @@ void read_ems(IicStation& station) {
     }
     for (;;) {
         for (int axis = 0; axis < count_of(kSensorReadings); ++axis) {
-            const auto field = static_cast<signed char>(read_byte(station, Command::ReadRam, kSensorReadings[axis], 50ms));
+            const auto field =
+                static_cast<signed char>(read_byte(station, Command::ReadRam, kSensorReadings[axis], 50ms));
             console.print({56, 15 + axis}, kMagentaOnGrey, formatted("% 4d", field));
             station.clock.delay(100ms);
         }

@@ -24,7 +24,8 @@ std::optional<int> ask_color_temperature(IicStation& station, std::string_view p
 
 void color_adj(IicStation& station, const BarPanel& panel, std::string_view prompt, milliseconds pause) {
     const std::optional<int> color = ask_color_temperature(station, prompt);
-    if (color && adjusted(station, panel, Sending::AfterValueKeys)) station.link.store(Vcp::StoreColor, *color, pause);
+    if (color && adjusted(station, panel, Sending::AfterValueKeys))
+        station.link.store(Vcp::StoreColor, *color, pause);
 }
 
 bool geometry_adjusted(IicStation& station) {

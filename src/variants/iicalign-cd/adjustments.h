@@ -1,6 +1,6 @@
-// The bar screens of the chassis whose microcontroller keeps every adjustment itself. Apart from the geometry,
-// the values live only in the working table for the run: nothing loads them from the model record or stores
-// them there.
+// The bar screens of the chassis whose microcontroller keeps every adjustment itself. Apart from the
+// geometry, the values live only in the working table for the run: nothing loads them from the model record
+// or stores them there.
 #pragma once
 
 #include <initializer_list>
