@@ -32,6 +32,7 @@ struct MenuTree {
     BarSpacing spacing;
     std::vector<PullDown<Family>> pull_downs;
     std::vector<MenuItem<Family>> commands;  // further bar items, which run at once
+    std::function<void(Family&)> at_menu_bar;  // each time the bar is about to take a choice
 
     // For a chassis that is another with an item changed.
     MenuItem<Family>& item(std::string_view text) {
@@ -75,6 +76,7 @@ template <class Family>
         item.run(station);
     };
     for (;;) {
+        if (tree.at_menu_bar) tree.at_menu_bar(station);
         const int chosen = menus.Mpulldown();
         if (chosen >= count_of(tree.pull_downs)) {
             run(tree.commands.at(chosen - count_of(tree.pull_downs)));

@@ -1,5 +1,7 @@
 #include "procedures/start_up.h"
 
+#include "kit/dialog.h"
+
 namespace crt {
 namespace {
 
@@ -11,6 +13,27 @@ void port_chk(IicStation& station) {
 }
 
 }  // namespace
+
+MenuTree<IicStation> usual_menus(IicMenus menus) {
+    using enum Legend;
+    return {
+        .hot_keys = "dceq",
+        .pull_downs{
+            {.text = " DIST. ADJ ", .column = 1, .hot_keys = "ftba", .items = std::move(menus.dist_adj)},
+            {.text = " COLOR ADJ ",
+             .column = 14,
+             .hot_keys = menus.color_hot_keys,
+             .items = std::move(menus.color_adj)},
+            {.text = "  COMMAND  ", .column = 27, .hot_keys = "selu", .items = std::move(menus.command)},
+            {.text = "   EDIT    ", .column = 40, .hot_keys = "mdsrcea", .items = std::move(menus.edit)},
+            {.text = "  EEPROM   ", .column = 52, .hot_keys = "a26b", .items = std::move(menus.eeprom)},
+            {.text = "   QUIT    ",
+             .column = 67,
+             .hot_keys = "q",
+             .items{{"  QUIT  ", {SelectAndAct}, exit_main}}},
+        },
+    };
+}
 
 void start_up(IicStation& station) {
     station.SetSegment();

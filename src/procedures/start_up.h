@@ -21,6 +21,18 @@ inline constexpr Look k30CellLook = [] {
     return look;
 }();
 
+// The items of the five pull-downs that most chassis have, under the usual bar and with the usual QUIT.
+struct IicMenus {
+    std::vector<MenuItem<IicStation>> dist_adj;
+    std::vector<MenuItem<IicStation>> color_adj;
+    std::vector<MenuItem<IicStation>> command;
+    std::vector<MenuItem<IicStation>> edit;
+    std::vector<MenuItem<IicStation>> eeprom;
+    std::string_view color_hot_keys = "dba";
+    std::function<void(IicStation&)> at_menu_bar;
+};
+MenuTree<IicStation> usual_menus(IicMenus menus);
+
 // Checks the screen, loads the current model and looks for the adapter.
 void start_up(IicStation& station);
 

@@ -11,6 +11,7 @@
 #include "screens/register_control.h"
 #include "variants/iicalign-b/adjustments.h"
 #include "variants/iicalign-b/extensions.h"
+#include "variants/iicalign-b/items.h"
 
 namespace crt::programs {
 namespace {
@@ -36,76 +37,42 @@ const IicChassis kChassis{
     .layout = kLayout1205,
     .link{.timing = kFastTiming},
     .look = k32CellLook,
-    .adjtitle{
-        " H-POSI ",      " H-SIZE ",      " V-POSI ",      " V-SIZE ",       " S_PCC ",
-        " TRAPEZOID ",  //
-        " PIN BALANCE ", " KEY BALANCE ", " H LINEARITY ", " V S LINEAR  ",  " V C LINEAR  ",
-        " PIN S CORR  ",  //
-        " PIN W CORR  ", " TILT ",        " HSIZE MAX  ",  " VSIZE MAX  ",   " H MOIRE ",
-        " V MOIRE ",                                                                          //
-        " PURITY ",      " H STC ",       " V STC ",       " DF PHASE   ",   " DF PARABOLA",  //
-        " R-DRIVE ",     " G-DRIVE ",     " B-DRIVE ",     " SUB CONTRAST ",                  //
-        " R-BIAS ",      " G-BIAS ",      " B-BIAS ",      " SUB BRIGHT ",                    //
-        " CONTRAST ",    " BRIGHTNESS ",  " ABL ",         " COR BRIGHT ",
-    },
-    .menus{
-        .hot_keys = "dceq",
-        .pull_downs{
-            {.text = " DIST. ADJ ",
-             .column = 1,
-             .hot_keys = "ftba",
-             .items{
-                 {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj},
-                 {"  BALANCE  ", {Adjust}, balance_adj},
-                 {" TILT&MISC1", {Adjust}, tilt_adj},
-                 {" MISCELLA2 ", {Adjust}, misc2_adj},
-                 {" SIZE  MAX ", {Adjust}, sizemax_adj},
-                 {"  CAL EMS  ", {Adjust}, cal_ems},
-             }},
-            {.text = " COLOR ADJ ",
-             .column = 14,
-             .hot_keys = "dba",
-             .items{
-                 {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
-                 {" BIAS  ADJ ", {Adjust}, bias_adj},
-                 {" LUMINANCE ", {Adjust}, luminance_adj},
-                 {"  DEGAUSS  ", {Adjust}, degauss},
-             }},
-            {.text = "  COMMAND  ",
-             .column = 27,
-             .hot_keys = "selu",
-             .items{
-                 {"PRESET START", {Run}, iicalign_b::adj_start},
-                 {"PRESET EXIT ", {Run}, iic::adj_exit},
-                 {"  uPC1884   ", {Run}, qjsync},
-                 {"SLEF RASTER ", {Run}, with(self_ras, kSelfRaster)},
-                 {"  CAL EMS   ", {Run}, cal_ems},
-             }},
-            {.text = "   EDIT    ",
-             .column = 40,
-             .hot_keys = "mdsrcea",
-             .items{
-                 {" MODEL SAVE ", {Run, Cancel}, model_save},
-                 {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
-                 {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
-             }},
-            {.text = "  EEPROM   ",
-             .column = 52,
-             .hot_keys = "a26b",
-             .items{
-                 {" MODE CLEAR ", {NextMenu, Run}, eeprom_clr},
-                 {" EDID READ  ", {NextMenu, Run}, read_2421},
-                 {" KX4 W_EDID ", {NextMenu, Run}, kx4_edid},
-                 {" OSD BRIGHT ", {NextMenu, Run}, OSD},
-             }},
-            {.text = "   QUIT    ",
-             .column = 67,
-             .hot_keys = "q",
-             .items{
-                 {"  QUIT  ", {SelectAndAct}, exit_main},
-             }},
+    .adjtitle = kAdjustmentTitles,
+    .menus = usual_menus({
+        .dist_adj{
+            {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj},
+            {"  BALANCE  ", {Adjust}, balance_adj},
+            {" TILT&MISC1", {Adjust}, tilt_adj},
+            {" MISCELLA2 ", {Adjust}, misc2_adj},
+            {" SIZE  MAX ", {Adjust}, sizemax_adj},
+            {"  CAL EMS  ", {Adjust}, cal_ems},
         },
-    },
+        .color_adj{
+            {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
+            {" BIAS  ADJ ", {Adjust}, bias_adj},
+            {" LUMINANCE ", {Adjust}, luminance_adj},
+            {"  DEGAUSS  ", {Adjust}, degauss},
+        },
+        .command{
+            {"PRESET START", {Run}, iicalign_b::adj_start},
+            {"PRESET EXIT ", {Run}, iic::adj_exit},
+            {"  uPC1884   ", {Run}, qjsync},
+            {"SLEF RASTER ", {Run}, with(self_ras, kSelfRaster)},
+            {"  CAL EMS   ", {Run}, cal_ems},
+        },
+        .edit{
+            {" MODEL SAVE ", {Run, Cancel}, model_save},
+            {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
+            {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
+        },
+        .eeprom{
+            {" MODE CLEAR ", {NextMenu, Run}, eeprom_clr},
+            {" EDID READ  ", {NextMenu, Run}, read_2421},
+            {" KX4 W_EDID ", {NextMenu, Run}, kx4_edid},
+            {" OSD BRIGHT ", {NextMenu, Run}, OSD},
+        },
+        .at_menu_bar = [](IicStation& station) { cursor_off(station.console); },
+    }),
 };
 
 }  // namespace

@@ -29,54 +29,30 @@ const IicChassis kChassis{
     .link{.timing = kTiming},
     .look = k32CellLook,
     .adjtitle = kAdjustmentTitles,
-    .menus{
-        .hot_keys = "dceq",
-        .pull_downs{
-            {.text = " DIST. ADJ ",
-             .column = 1,
-             .hot_keys = "ftba",
-             .items{
-                 {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj_and_save},
-                 {"  BALANCE  ", {Adjust}, with(balance_adj, balance_panel({6, 7}))},
-                 {"   TILT    ", {Adjust}, with(tilt_adj, tilt_panel({21}))},
-             }},
-            {.text = " COLOR ADJ ",
-             .column = 14,
-             .hot_keys = "dba",
-             .items{
-                 {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
-                 {" BIAS  ADJ ", {Adjust}, bias_adj},
-                 {" LUMINANCE ", {Adjust}, with(luminance_adj, kStoreAsColor1)},
-             }},
-            {.text = "  COMMAND  ",
-             .column = 27,
-             .hot_keys = "selu",
-             .items{
-                 {"PRESET START", {Run}, iicalign_b::adj_start},
-                 {"PRESET EXIT ", {Run}, iic::adj_exit},
-             }},
-            {.text = "   EDIT    ",
-             .column = 40,
-             .hot_keys = "mdsrcea",
-             .items{
-                 {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
-                 {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
-             }},
-            {.text = "  EEPROM   ",
-             .column = 52,
-             .hot_keys = "a26b",
-             .items{
-                 {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
-                 {" WRITE EDID ", {NextMenu, Run}, kx4_edid},
-             }},
-            {.text = "   QUIT    ",
-             .column = 67,
-             .hot_keys = "q",
-             .items{
-                 {"  QUIT  ", {SelectAndAct}, exit_main},
-             }},
+    .menus = usual_menus({
+        .dist_adj{
+            {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj_and_save},
+            {"  BALANCE  ", {Adjust}, with(balance_adj, balance_panel({6, 7}))},
+            {"   TILT    ", {Adjust}, with(tilt_adj, tilt_panel({21}))},
         },
-    },
+        .color_adj{
+            {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
+            {" BIAS  ADJ ", {Adjust}, bias_adj},
+            {" LUMINANCE ", {Adjust}, with(luminance_adj, kStoreAsColor1)},
+        },
+        .command{
+            {"PRESET START", {Run}, iicalign_b::adj_start},
+            {"PRESET EXIT ", {Run}, iic::adj_exit},
+        },
+        .edit{
+            {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
+            {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
+        },
+        .eeprom{
+            {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
+            {" WRITE EDID ", {NextMenu, Run}, kx4_edid},
+        },
+    }),
 };
 
 }  // namespace
