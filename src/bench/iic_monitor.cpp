@@ -1,6 +1,8 @@
 #include "bench/iic_monitor.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace crt::bench {
 namespace {
@@ -198,11 +200,16 @@ void IicMonitor::on_scl_fall() {
     }
 }
 
+std::vector<IicFrame> IicMonitor::sent() const {
+    std::vector<IicFrame> sent;
+    std::ranges::copy_if(frames, std::back_inserter(sent),
+                         [](const IicFrame& frame) { return frame.bytes.size() > 1; });
+    return sent;
+}
+
 std::vector<std::string> IicMonitor::texts() const {
     std::vector<std::string> texts;
-    for (const IicFrame& frame : frames) {
-        if (frame.bytes.size() > 1) texts.push_back(frame.text());
-    }
+    for (const IicFrame& frame : sent()) texts.push_back(frame.text());
     return texts;
 }
 

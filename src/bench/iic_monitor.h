@@ -89,7 +89,8 @@ public:
     void write_data(Byte data) override;
     Byte read_status() override;
 
-    // The frames with more than their address, for a test to compare.
+    // The frames with more than their address, replies included, and the same as text for a test to compare.
+    std::vector<IicFrame> sent() const;
     std::vector<std::string> texts() const;
 
     Wiring wiring = Wiring::Monitor;

@@ -1,10 +1,25 @@
 #include "bench/memory_terminal.h"
 
+#include <algorithm>
+
 namespace crt::bench {
 
 void MemoryTerminal::show(const TextMemory& screen) {
+    constexpr std::size_t kRowsRemembered = 100'000;  // enough for any test, bounded for a long soak
     const std::lock_guard lock{mutex_};
     shown_ = screen;
+    if (rows_seen_.size() > kRowsRemembered) return;
+    for (const auto& row : screen.rows) {
+        std::string text;
+        for (const Cell& cell : row) text += cell.glyph;
+        rows_seen_.insert(std::move(text));
+    }
+}
+
+bool MemoryTerminal::showed(std::string_view text) const {
+    const std::lock_guard lock{mutex_};
+    return std::ranges::any_of(rows_seen_,
+                               [&](const std::string& row) { return row.find(text) != std::string::npos; });
 }
 
 void MemoryTerminal::bell() {

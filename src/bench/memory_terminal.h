@@ -6,8 +6,10 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/hardware.h"
 
@@ -33,6 +35,9 @@ public:
     void close();
 
     TextMemory shown() const;
+
+    // Whether any picture shown so far had the text in one of its rows: for what stands only for a while.
+    bool showed(std::string_view text) const;
     int bells() const;
 
     int video_mode = Terminal::kColorText80;
@@ -49,6 +54,7 @@ private:
     std::condition_variable changed_;
     std::deque<KeyWord> keys_;
     TextMemory shown_;
+    std::set<std::string, std::less<>> rows_seen_;
     int bells_ = 0;
     bool waiting_ = false;
     bool ended_ = false;

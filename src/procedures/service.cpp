@@ -15,8 +15,18 @@ void command_dialog(IicStation& station, const DialogText& text, Vcp command, in
     if (!text.result.text.empty()) dialog.report(true, pause);
 }
 
+// The preset flag goes into the EEPROM first, then the microcontroller is told of it.
 void adj_start(IicStation& station) {
-    command_dialog(station, kAdjustStart, Vcp::AdjustStart);
+    constexpr Address kPresetFlag = eeprom(2, 0x8A);
+    constexpr Byte kPreset = 0x94;
+    constexpr Vcp kPresetNotice{0x38};
+    Dialog dialog{station, kAdjustStart};
+    if (!dialog.confirmed()) return;
+    station.link.wait_for_monitor();
+    station.link.send(host_frame(Command::WriteMemory, kPresetFlag, Bytes{kPreset}));
+    station.clock.delay(100ms);
+    station.link.store(kPresetNotice, kPreset, 50ms);
+    station.link.set_vcp_until_acknowledged(Vcp::AdjustStart, 0);
 }
 
 void adj_exit(IicStation& station) {
@@ -24,7 +34,8 @@ void adj_exit(IicStation& station) {
 }
 
 void user_clr(IicStation& station) {
-    const DialogText text = command_text(33, "<< USER MODE CLEAR >>", " Do you want to Erase user Modes ? ", "'Y' Key : will Erase user Modes !!");
+    const DialogText text = command_text(33, "<< USER MODE CLEAR >>", " Do you want to Erase user Modes ? ",
+                                         "'Y' Key : will Erase user Modes !!");
     command_dialog(station, text, Vcp::Clear, 1);
 }
 
@@ -54,7 +65,8 @@ void self_ras(IicStation& station, const SelfRaster& raster) {
 
 bool write_checked(IicStation& station, Address address, ByteSpan bytes) {
     station.link.wait_for_monitor();
-    const bool acknowledged = station.link.send_while_acknowledged(host_frame(Command::WriteMemory, address, bytes));
+    const bool acknowledged =
+        station.link.send_while_acknowledged(host_frame(Command::WriteMemory, address, bytes));
     if (!acknowledged) notify(station, kTransmissionError);
     station.link.bus.IIC_STOP();
     if (!acknowledged) station.clock.delay(1000ms);

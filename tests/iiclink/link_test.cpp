@@ -100,8 +100,8 @@ TEST(Reply, ReadsWhatTheLastRequestAskedForAndLeavesTheLastByteUnacknowledged) {
     for (int i = 0; i < 16; ++i) on.monitor.mcu.memories[0xAC][0xF0 + i] = static_cast<Byte>(0x41 + i);
     const Reply reply = read_memory(on.link, {.blocks = {{0xAC, 0xF0}}, .block_size = 16});
     EXPECT_TRUE(reply.acknowledged);
-    EXPECT_THAT(reply.bytes, ElementsAre(0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4A, 0x4B, 0x4C,
-                                         0x4D, 0x4E, 0x4F, 0x50));
+    EXPECT_THAT(reply.bytes, ElementsAre(0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49, 0x4A, 0x4B,
+                                         0x4C, 0x4D, 0x4E, 0x4F, 0x50));
     const bench::IicFrame& read = on.monitor.frames.at(1);
     EXPECT_EQ(read.bytes.front(), kMonitorRead);
     EXPECT_EQ(read.acknowledged.size(), 17U);
