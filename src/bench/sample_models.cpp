@@ -54,12 +54,12 @@ void fill_modes(SFD& record) {
 }
 
 void fill_registers(const Layout& layout, SFD& record) {
-    for (int column = 0; column < layout.QJSYNC_Data.columns; ++column) {
+    for (int column = 0; layout.QJSYNC_Data.rows > 0 && column < layout.QJSYNC_Data.columns; ++column) {
         record.QJSYNC_Data(SFD::kSubAddressRow, column) = low_byte(column);
         record.QJSYNC_Data(SFD::kRegisterMaximumRow, column) = 0x3F;
         record.QJSYNC_Data(SFD::kDefaultRow, column) = 0x20;
     }
-    for (int column = 0; column < layout.Video_Data.columns; ++column) {
+    for (int column = 0; layout.Video_Data.rows > 0 && column < layout.Video_Data.columns; ++column) {
         record.Video_Data(SFD::kSubAddressRow, column) = low_byte(column);
         record.Video_Data(SFD::kRegisterMaximumRow, column) = 0xFF;
         record.Video_Data(SFD::kDefaultRow, column) = 0x80;
