@@ -27,10 +27,10 @@ MenuTree<IicStation> usual_menus(IicMenus menus) {
             {.text = "  COMMAND  ", .column = 27, .hot_keys = "selu", .items = std::move(menus.command)},
             {.text = "   EDIT    ", .column = 40, .hot_keys = "mdsrcea", .items = std::move(menus.edit)},
             {.text = "  EEPROM   ", .column = 52, .hot_keys = "a26b", .items = std::move(menus.eeprom)},
-            {.text = "   QUIT    ",
+            {.text = menus.quit_bar_item,
              .column = 67,
              .hot_keys = "q",
-             .items{{"  QUIT  ", {SelectAndAct}, exit_main}}},
+             .items{{menus.quit_item, {SelectAndAct}, exit_main}}},
         },
     };
 }

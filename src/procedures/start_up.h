@@ -15,6 +15,13 @@ inline constexpr Look k32CellLook{
     .bars = k32Cells,
 };
 
+// The work name as long as it is.
+inline constexpr Look kUnpaddedNameLook = [] {
+    Look look = k32CellLook;
+    look.title_bar.name_width = 0;
+    return look;
+}();
+
 inline constexpr Look k30CellLook = [] {
     Look look = k32CellLook;
     look.bars = k30Cells;
@@ -29,6 +36,8 @@ struct IicMenus {
     std::vector<MenuItem<IicStation>> edit;
     std::vector<MenuItem<IicStation>> eeprom;
     std::string_view color_hot_keys = "dba";
+    std::string_view quit_bar_item = "   QUIT    ";
+    std::string_view quit_item = "  QUIT  ";
     std::function<void(IicStation&)> at_menu_bar;
 };
 MenuTree<IicStation> usual_menus(IicMenus menus);

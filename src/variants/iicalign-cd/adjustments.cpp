@@ -57,7 +57,11 @@ BarPanel tilt_panel(std::initializer_list<int> items) {
 }
 
 void tilt_adj(IicStation& station, const BarPanel& panel) {
-    Adjustment screen{station, panel, Sending::BeforeEveryKey};
+    tilt_adj_sending(station, panel, Sending::BeforeEveryKey);
+}
+
+void tilt_adj_sending(IicStation& station, const BarPanel& panel, Sending sending) {
+    Adjustment screen{station, panel, sending};
     int& tilt = station.items.adjdat.at(kTilt);
     tilt = station.adjdatmax(kTilt) / 2;
     send_value(station, kTilt, tilt);

@@ -7,6 +7,7 @@
 
 #include "iiclink/frames.h"
 #include "kit/bar_screen.h"
+#include "procedures/adjustment.h"
 #include "screens/iic_station.h"
 
 namespace crt::iicalign_cd {
@@ -22,6 +23,7 @@ void balance_adj(IicStation& station, const BarPanel& panel);
 
 // TILT starts at half its maximum on every visit.
 void tilt_adj(IicStation& station, const BarPanel& panel);
+void tilt_adj_sending(IicStation& station, const BarPanel& panel, iic::Sending sending);
 BarPanel tilt_panel(std::initializer_list<int> items);
 
 void drive_adj(IicStation& station);
