@@ -10,6 +10,10 @@ const std::vector<Program>& all_programs() {
         {"iicalign-b", programs::iicalign_b, &kLayout1205},
         {"iicalign-c", programs::iicalign_c, &kLayout1127},
         {"iicalign-d", programs::iicalign_d, &kLayout1127},
+        {"iicalign-i", programs::iicalign_i, &kLayout1086},
+        {"iicalign-j", programs::iicalign_j, &kLayout1127},
+        {"iicalign-k", programs::iicalign_k, &kLayout1086},
+        {"iicalign-l", programs::iicalign_l, &kLayout1059},
     };
     return all;
 }

@@ -25,6 +25,10 @@ void iicalign_a(const Hardware& hardware);
 void iicalign_b(const Hardware& hardware);
 void iicalign_c(const Hardware& hardware);
 void iicalign_d(const Hardware& hardware);
+void iicalign_i(const Hardware& hardware);
+void iicalign_j(const Hardware& hardware);
+void iicalign_k(const Hardware& hardware);
+void iicalign_l(const Hardware& hardware);
 }  // namespace programs
 
 }  // namespace crt
