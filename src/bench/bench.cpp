@@ -53,9 +53,22 @@ Bench::~Bench() {
     if (thread_.joinable()) thread_.join();
 }
 
+Bench& Bench::call(std::function<void(IicStation&)> routine) {
+    if (program_.chassis == nullptr)
+        throw std::logic_error{"The program has no chassis to call a routine on"};
+    routine_ = std::move(routine);
+    return start();
+}
+
 void Bench::run_program() {
     try {
-        program_.run(hardware());
+        if (routine_) {
+            IicStation station{hardware(), *program_.chassis};
+            station.model.model_set();
+            routine_(station);
+        } else {
+            program_.run(hardware());
+        }
         outcome_ = 0;
     } catch (const ProgramExit& exit) {
         outcome_ = exit.code;

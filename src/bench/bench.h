@@ -19,6 +19,7 @@
 #include "bench/serial_recorder.h"
 #include "bench/virtual_timer.h"
 #include "programs/catalog.h"
+#include "screens/iic_station.h"
 
 namespace crt::bench {
 
@@ -49,6 +50,10 @@ public:
     // The record of a model file, in the program's layout; and a change to it before the program starts.
     SFD model(std::string_view file = "BENCH.SFD") const;
     Bench& edit_model(const std::function<void(SFD&)>& change, std::string_view file = "BENCH.SFD");
+
+    // In place of the program: one of its routines, on a station of its chassis that has loaded the current
+    // model. It starts as the program would, and it has ended when the routine returns.
+    Bench& call(std::function<void(IicStation&)> routine);
 
     // Each returns once the program waits for the next key, or has ended.
     Bench& start();
@@ -92,6 +97,7 @@ private:
     void rethrow_failure();
 
     const Program& program_;
+    std::function<void(IicStation&)> routine_;
     std::optional<nanoseconds> run_until_;
     std::optional<int> outcome_;
     std::exception_ptr failure_;

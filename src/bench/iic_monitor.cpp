@@ -51,7 +51,8 @@ void Microcontroller::obey(ByteSpan command) {
             }
             return;
         case 0xE7: reply_ = {.memory = command[1], .offset = command[2]}; return;
-        case 0xE6: reply_ = {.offset = word_of(command[1], command[2]), .from_ram = true}; return;
+        // A RAM address may come with its top bit set.
+        case 0xE6: reply_ = {.offset = word_of(command[1] & 0x7F, command[2]), .from_ram = true}; return;
         default:
             if (!ignores_writes) settings[code] = command[2];
             return;

@@ -7,9 +7,9 @@ namespace crt {
 const std::vector<Program>& all_programs() {
     static const std::vector<Program> all{
         {"iicalign-a", programs::iicalign_a, &kLayout1253},
-        {"iicalign-b", programs::iicalign_b, &kLayout1205},
-        {"iicalign-c", programs::iicalign_c, &kLayout1127},
-        {"iicalign-d", programs::iicalign_d, &kLayout1127},
+        {"iicalign-b", programs::iicalign_b, &kLayout1205, &programs::iicalign_b_chassis},
+        {"iicalign-c", programs::iicalign_c, &kLayout1127, &programs::iicalign_c_chassis},
+        {"iicalign-d", programs::iicalign_d, &kLayout1127, &programs::iicalign_d_chassis},
         {"iicalign-i", programs::iicalign_i, &kLayout1086},
         {"iicalign-j", programs::iicalign_j, &kLayout1127},
         {"iicalign-k", programs::iicalign_k, &kLayout1086},

@@ -9,10 +9,13 @@
 
 namespace crt {
 
+struct IicChassis;
+
 struct Program {
     std::string_view name;
     void (*run)(const Hardware& hardware);
-    const Layout* layout = nullptr;  // of the model record, in the IIC family
+    const Layout* layout = nullptr;       // of the model record, in the IIC family
+    const IicChassis* chassis = nullptr;  // for calling a routine that no menu reaches
 };
 
 const std::vector<Program>& all_programs();
@@ -29,6 +32,9 @@ void iicalign_i(const Hardware& hardware);
 void iicalign_j(const Hardware& hardware);
 void iicalign_k(const Hardware& hardware);
 void iicalign_l(const Hardware& hardware);
+extern const IicChassis iicalign_b_chassis;
+extern const IicChassis iicalign_c_chassis;
+extern const IicChassis iicalign_d_chassis;
 }  // namespace programs
 
 }  // namespace crt

@@ -7,6 +7,7 @@
 #include "procedures/service.h"
 #include "procedures/start_up.h"
 #include "procedures/transfers.h"
+#include "programs/catalog.h"
 #include "screens/edid_editor.h"
 #include "screens/register_control.h"
 #include "variants/iicalign-b/adjustments.h"
@@ -33,7 +34,9 @@ void model_save(IicStation& station) {
 
 const SelfRaster kSelfRaster{.text = kRemoveSelfRaster, .flag = eeprom(2, 0x7A)};
 
-const IicChassis kChassis{
+}  // namespace
+
+const IicChassis iicalign_b_chassis{
     .layout = kLayout1205,
     .link{.timing = kFastTiming},
     .look = k32CellLook,
@@ -75,10 +78,8 @@ const IicChassis kChassis{
     }),
 };
 
-}  // namespace
-
 void iicalign_b(const Hardware& hardware) {
-    run_program(hardware, kChassis);
+    run_program(hardware, iicalign_b_chassis);
 }
 
 }  // namespace crt::programs

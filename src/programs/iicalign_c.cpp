@@ -9,6 +9,7 @@
 #include "procedures/service.h"
 #include "procedures/start_up.h"
 #include "procedures/transfers.h"
+#include "programs/catalog.h"
 #include "screens/default_table.h"
 #include "screens/edid_editor.h"
 #include "screens/mode_table.h"
@@ -41,7 +42,9 @@ const SelfRaster kSelfRaster{.text = kRemoveSelfRaster, .flag = eeprom(3, 0x70),
 // Its RAM answers another read request.
 constexpr RamAccess kRam{.request = Command{0xED}, .after_reply = 50ms};
 
-const IicChassis kChassis{
+}  // namespace
+
+const IicChassis iicalign_c_chassis{
     .layout = kLayout1127,
     .link{.timing = kFastTiming},
     .look = k32CellLook,
@@ -92,10 +95,8 @@ const IicChassis kChassis{
     }),
 };
 
-}  // namespace
-
 void iicalign_c(const Hardware& hardware) {
-    run_program(hardware, kChassis);
+    run_program(hardware, iicalign_c_chassis);
 }
 
 }  // namespace crt::programs

@@ -5,6 +5,7 @@
 #include "procedures/service.h"
 #include "procedures/start_up.h"
 #include "procedures/transfers.h"
+#include "programs/catalog.h"
 #include "screens/edid_editor.h"
 #include "variants/iicalign-b/extensions.h"
 #include "variants/iicalign-cd/adjustments.h"
@@ -24,7 +25,9 @@ constexpr BusTiming kTiming = [] {
     return timing;
 }();
 
-const IicChassis kChassis{
+}  // namespace
+
+const IicChassis iicalign_d_chassis{
     .layout = kLayout1127,
     .link{.timing = kTiming},
     .look = k32CellLook,
@@ -55,10 +58,8 @@ const IicChassis kChassis{
     }),
 };
 
-}  // namespace
-
 void iicalign_d(const Hardware& hardware) {
-    run_program(hardware, kChassis);
+    run_program(hardware, iicalign_d_chassis);
 }
 
 }  // namespace crt::programs
