@@ -42,7 +42,6 @@ public:
 
     int video_mode = Terminal::kColorText80;
 
-
     // Whether a look for a key that finds none hands the turn to the test, as waiting for one does. By
     // default it does; a test that lets a sweep run for a while says when.
     std::function<bool()> pauses_on_empty_poll = [] { return true; };
