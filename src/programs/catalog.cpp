@@ -6,7 +6,7 @@ namespace crt {
 
 const std::vector<Program>& all_programs() {
     static const std::vector<Program> all{
-        {"iicalign-a", programs::iicalign_a, &kLayout1253},
+        {"iicalign-a", programs::iicalign_a, &kLayout1253, &programs::iicalign_a_chassis},
         {"iicalign-b", programs::iicalign_b, &kLayout1205, &programs::iicalign_b_chassis},
         {"iicalign-c", programs::iicalign_c, &kLayout1127, &programs::iicalign_c_chassis},
         {"iicalign-d", programs::iicalign_d, &kLayout1127, &programs::iicalign_d_chassis},

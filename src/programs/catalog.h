@@ -32,6 +32,7 @@ void iicalign_i(const Hardware& hardware);
 void iicalign_j(const Hardware& hardware);
 void iicalign_k(const Hardware& hardware);
 void iicalign_l(const Hardware& hardware);
+extern const IicChassis iicalign_a_chassis;
 extern const IicChassis iicalign_b_chassis;
 extern const IicChassis iicalign_c_chassis;
 extern const IicChassis iicalign_d_chassis;

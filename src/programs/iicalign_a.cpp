@@ -14,66 +14,47 @@ namespace {
 using namespace iic;
 using enum Legend;
 
-const IicChassis kChassis{
-    .layout = kLayout1253,
-    .look = k30CellLook,
-    .adjtitle = kSavedItems,
-    .menus{
-        .hot_keys = "dceq",
-        .pull_downs{
-            {.text = " DIST. ADJ ",
-             .column = 1,
-             .hot_keys = "ftba",
-             .items{
-                 {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj},
-                 {" BALANCE   ", {Adjust}, balance1_adj},
-                 {" Ctrl PWM  ", {Adjust}, balance2_adj},
-             }},
-            {.text = " COLOR ADJ ",
-             .column = 14,
-             .hot_keys = "dbca",
-             .items{
-                 {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
-                 {" BIAS  ADJ ", {Adjust}, with(bias_adj, bias_panel(4, {19, 20, 21, 22, 23}))},
-                 {" LUMINANCE ", {Adjust}, luminance_adj},
-             }},
-            {.text = "  COMMAND  ",
-             .column = 27,
-             .hot_keys = "selu",
-             .items{
-                 {"PRESET START", {Run}, adj_start},
-                 {"PRESET EXIT ", {Run}, adj_exit},
-                 {"SELF RASTER ", {Run}, with(self_ras, kSelfOsd)},
-                 {"  DEGAUSS   ", {Adjust}, with(degauss_adj, Vcp::Degauss)},
-             }},
-            {.text = "   EDIT    ",
-             .column = 40,
-             .hot_keys = "mdsrcea",
-             .items{
-                 {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
-                 {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
-             }},
-            {.text = "  EEPROM   ",
-             .column = 52,
-             .hot_keys = "a26b",
-             .items{
-                 {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
-                 {" Write EDID ", {NextMenu, Run}, kx4_edid},
-             }},
-            {.text = "   QUIT    ",
-             .column = 67,
-             .hot_keys = "q",
-             .items{
-                 {"  QUIT  ", {SelectAndAct}, exit_main},
-             }},
-        },
-    },
-};
+void bias_adj(IicStation& station) {
+    iic::bias_adj(station, bias_panel(4, {19, 20, 21, 22, 23}));
+}
 
 }  // namespace
 
+const IicChassis iicalign_a_chassis{
+    .layout = kLayout1253,
+    .look = k30CellLook,
+    .adjtitle = kSavedItems,
+    .menus = usual_menus({
+        .dist_adj{
+            {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj},
+            {" BALANCE   ", {Adjust}, balance1_adj},
+            {" Ctrl PWM  ", {Adjust}, balance2_adj},
+        },
+        .color_adj{
+            {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
+            {" BIAS  ADJ ", {Adjust}, bias_adj},
+            {" LUMINANCE ", {Adjust}, luminance_adj},
+        },
+        .command{
+            {"PRESET START", {Run}, adj_start},
+            {"PRESET EXIT ", {Run}, adj_exit},
+            {"SELF RASTER ", {Run}, with(self_ras, kSelfOsd)},
+            {"  DEGAUSS   ", {Adjust}, with(degauss_adj, Vcp::Degauss)},
+        },
+        .edit{
+            {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
+            {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
+        },
+        .eeprom{
+            {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
+            {" Write EDID ", {NextMenu, Run}, kx4_edid},
+        },
+        .color_hot_keys = "dbca",
+    }),
+};
+
 void iicalign_a(const Hardware& hardware) {
-    run_program(hardware, kChassis);
+    run_program(hardware, iicalign_a_chassis);
 }
 
 }  // namespace crt::programs
