@@ -29,8 +29,10 @@ void MemoryTerminal::bell() {
 
 void MemoryTerminal::hand_over(std::unique_lock<std::mutex>& lock) {
     waiting_ = true;
+    ++turns_handed_over_;
     changed_.notify_all();
-    changed_.wait(lock, [this] { return !keys_.empty() || closed_; });
+    const int turns_given = turns_given_;
+    changed_.wait(lock, [&] { return !keys_.empty() || closed_ || turns_given_ != turns_given; });
     waiting_ = false;
     if (closed_) throw BenchClosed{};
 }
@@ -38,7 +40,7 @@ void MemoryTerminal::hand_over(std::unique_lock<std::mutex>& lock) {
 KeyWord MemoryTerminal::wait_for_key() {
     std::unique_lock lock{mutex_};
     if (closed_) throw BenchClosed{};
-    if (keys_.empty()) hand_over(lock);
+    while (keys_.empty()) hand_over(lock);
     const KeyWord key = keys_.front();
     keys_.pop_front();
     return key;
@@ -53,6 +55,9 @@ std::optional<KeyWord> MemoryTerminal::poll_key() {
         lock.lock();
         if (!pause) return std::nullopt;
         hand_over(lock);
+
+        // A turn without keys lets a screen that looks for them run on.
+        if (keys_.empty()) return std::nullopt;
     }
     const KeyWord key = keys_.front();
     keys_.pop_front();
@@ -62,8 +67,11 @@ std::optional<KeyWord> MemoryTerminal::poll_key() {
 void MemoryTerminal::give(const std::vector<KeyWord>& keys) {
     std::unique_lock lock{mutex_};
     keys_.insert(keys_.end(), keys.begin(), keys.end());
+    ++turns_given_;
+    const int handed_over = turns_handed_over_;
     changed_.notify_all();
-    changed_.wait(lock, [this] { return (waiting_ && keys_.empty()) || ended_; });
+    changed_.wait(lock,
+                  [&] { return (waiting_ && keys_.empty() && turns_handed_over_ != handed_over) || ended_; });
 }
 
 void MemoryTerminal::program_ended() {

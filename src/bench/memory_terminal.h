@@ -57,6 +57,8 @@ private:
     std::set<std::string, std::less<>> rows_seen_;
     int bells_ = 0;
     bool waiting_ = false;
+    int turns_given_ = 0;        // by the test, with keys or without
+    int turns_handed_over_ = 0;  // by the program
     bool ended_ = false;
     bool closed_ = false;
 };
