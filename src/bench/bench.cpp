@@ -66,6 +66,8 @@ void Bench::run_program() {
             IicStation station{hardware(), *program_.chassis};
             station.model.model_set();
             routine_(station);
+        } else if (instead_) {
+            instead_(hardware());
         } else {
             program_.run(hardware());
         }
@@ -81,6 +83,11 @@ void Bench::run_program() {
         outcome_ = -3;
     }
     terminal.program_ended();
+}
+
+Bench& Bench::start_with(std::function<void(const Hardware&)> procedure) {
+    instead_ = std::move(procedure);
+    return start();
 }
 
 Bench& Bench::start() {

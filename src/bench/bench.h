@@ -57,6 +57,9 @@ public:
 
     // Each returns once the program waits for the next key, or has ended.
     Bench& start();
+
+    // Runs this on the program's thread instead of the program: a procedure on a station of the test's own.
+    Bench& start_with(std::function<void(const Hardware&)> procedure);
     Bench& press(std::initializer_list<Press> keys);
     template <class... Keys>
     Bench& press(Keys... keys) {
@@ -88,8 +91,8 @@ public:
     MemoryTerminal terminal;
     MemoryDisk disk;
     IicMonitor monitor{timer};
-    SerialRecorder com1{timer};
-    SerialRecorder com2{timer};
+    SerialRecorder com1{timer, "COM1"};
+    SerialRecorder com2{timer, "COM2"};
 
 private:
     const Layout& layout() const;
@@ -98,6 +101,7 @@ private:
 
     const Program& program_;
     std::function<void(IicStation&)> routine_;
+    std::function<void(const Hardware&)> instead_;
     std::optional<nanoseconds> run_until_;
     std::optional<int> outcome_;
     std::exception_ptr failure_;

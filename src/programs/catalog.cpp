@@ -14,6 +14,14 @@ const std::vector<Program>& all_programs() {
         {"iicalign-j", programs::iicalign_j, &kLayout1127},
         {"iicalign-k", programs::iicalign_k, &kLayout1086},
         {"iicalign-l", programs::iicalign_l, &kLayout1059},
+        {"comalign-a", programs::comalign_a},
+        {"comalign-b", programs::comalign_b},
+        {"comalign-c", programs::comalign_c},
+        {"comalign-d", programs::comalign_d},
+        {"comalign-e", programs::comalign_e},
+        {"comalign-f", programs::comalign_f},
+        {"comalign-g", programs::comalign_g},
+        {"comalign-h", programs::comalign_h},
     };
     return all;
 }

@@ -36,6 +36,14 @@ extern const IicChassis iicalign_a_chassis;
 extern const IicChassis iicalign_b_chassis;
 extern const IicChassis iicalign_c_chassis;
 extern const IicChassis iicalign_d_chassis;
+void comalign_a(const Hardware& hardware);
+void comalign_b(const Hardware& hardware);
+void comalign_c(const Hardware& hardware);
+void comalign_d(const Hardware& hardware);
+void comalign_e(const Hardware& hardware);
+void comalign_f(const Hardware& hardware);
+void comalign_g(const Hardware& hardware);
+void comalign_h(const Hardware& hardware);
 }  // namespace programs
 
 }  // namespace crt
