@@ -66,6 +66,7 @@ void Bench::run_program() {
             IicStation station{hardware(), *program_.chassis};
             station.model.model_set();
             routine_(station);
+            terminal.show(station.console.screen());  // as the routine leaves it
         } else if (instead_) {
             instead_(hardware());
         } else {
