@@ -1,0 +1,105 @@
+// The chasis whose microcontroller is an ST7, with a 16-bit addressed EEPROM behind it. It never waits for the
+// monitor, and whether it bar screens use the model record is the model's own choice.
+#include "kit/dialog.h"
+#include "procedures/dumps.h"
+#include "procedures/erasing.h"
+#include "procedures/models.h"
+#include "procedures/start_up.h"
+#include "procedures/transfers.h"
+#include "screens/default_table.h"
+#include "screens/edid_editor.h"
+#include "screens/mode_table.h"
+#include "screens/model_tables.h"
+#include "variants/iicalign-e/adjustments.h"
+#include "variants/iicalign-e/factory.h"
+#include "variants/iicalign-e/st7.h"
+
+namespace crt::programs {
+namespace {
+
+using namespace iicalign_e;
+
+const Texts kColorRows{" Red-1 ", " Green-1 ", " Blue-1 ", " Red-2 ", " Green-2 ", " Blue-2 ", " SUB 1 ",
+                       " SUB 2 ", " EXT ",   " ABL",    " ",         " ",        " ",       " "};
+
+// Its headers stand as the chassis has always shown them, V-SIZE before V-POSI.
+Table adjustment_table() {
+    Table table = iic::adjustment_table_26();
+    table.headers = {
+        {"    ", " HP", " HS", " VS", " VP", "PCC", "TRA", "MOR", "PIN", "PAR", "TIL", "H_V", "BVL", "CON"},
+        {"   ", "BRT", "ABL", "R_D", "B_D", "SCO", "R_B", "G_B", "SBR", "SPK", "OPT", "CTM", "DEG", "   "},
+    };
+    return table;
+}
+
+IicChassis chassis() {
+    return {
+        .layout = kLayout1067,
+        .link{.timing = kFastTiming, .presence_test = iicalign_e::presence_chk},
+        .look = k32CellLook,
+        .adjtitle{
+            " H-POSI ", " H-SIZE ", " V-POSI ", " V-SIZE ", " S_PCC ", " TRAPEZOID ", " V MOIRE    ",
+            " PIN BALANCE ", " PARALLELOGRAM ", " TILT ", " HIGH VOLTAGE ", " B+ VOLTAGE ",
+            " CONTRAST ", " BRIGHTNESS ", " ABL ",
+            " R-DRIVE ", " B-DRIVE ", " SUB CONTRAST ", " R-BIAS ", " G-BIAS ", " SUB BRIGHT ",
+            " AUDIO VOLUME ", " MIC VOLUME ", " COLOR CURVE ", " DEGAUSSING ",
+        },
+        .menus{
+            .hot_keys = "dceq",
+            .pull_downs{
+                {.text = " DIST. ADJ ", .column = 1, .hot_keys = "ftba",
+                 .items{
+                     {" FOS.  ADJ ", Legend::AdjustAndSelect, fos_adj},
+                     {"  BALANCE  ", Legend::Adjust, balance_adj},
+                 }},
+                {.text = " COLOR ADJ ", .column = 14, .hot_keys = "dba",
+                 .items{
+                     {" DRIVE ADJ ", Legend::AdjustAndSelect, drive_adj},
+                     {" BIAS  ADJ ", Legend::Adjust, bias_adj},
+                     {" LUMINANCE ", Legend::Adjust, luminance_adj},
+                 }},
+                {.text = "  COMMAND  ", .column = 27, .hot_keys = "se",
+                 .items{
+                     {"    START   ", Legend::Run, adj_start},
+                     {"    EXIT    ", Legend::Run, adj_exit},
+                     {"  FACT._ON  ", Legend::Run, adj_facon},
+                     {"  FACT._OFF ", Legend::Run, adj_facoff},
+                     {" USR MD DEL.", Legend::Run, adj_usrdel},
+                     {" FCT MD DEL.", Legend::Run, adj_facdel},
+                     {" CUR MD DEL.", Legend::Run, adj_cmdel},
+                 }},
+                {.text = "   EDIT    ", .column = 40, .hot_keys = "mdsrcea",
+                 .items{
+                     {" MODEL SAVE ", Legend::Cancel, with(iic::create_model, iic::kNewModelPrompt)},
+                     {" MODEL SEL. ", Legend::SelectOrCancel, iic::change_model},
+                     {" MODE INFO  ", Legend::Table, with(iic::mode_info, iic::ModeTable{.factory_limit = 7})},
+                     {"  DEFAULT   ", Legend::Table, with(iic::default_info, kEditable)},
+                     {" COLOR INFO ", Legend::Table, with(iic::color_info, kColorRows)},
+                     {" EDID  INFO ", Legend::Table, with(iic::edid_info, iic::EdidScreen{})},
+                     {" ADJ.  INFO ", Legend::Table, with(iic::adj_info, adjustment_table(), kEditable)},
+                     {"  2AB INFO  ", Legend::Table, st7_2ab_info},
+                 }},
+                {.text = "  EEPROM   ", .column = 52, .hot_keys = "a26b",
+                 .items{
+                     {" ALL  CLEAR ", Legend::Run, eeprom_clr},
+                     {" 2421 WRITE ", Legend::NextMenu, iic::write_2421},
+                     {" 2421 READ  ", Legend::Run, iic::compare_2421},
+                     {"  ST7 2AB   ", Legend::Run, st7_2ab},
+                     {" ST7 W_EDID ", Legend::Run, st7_edid},
+                     {" ST7 EEP RD1", Legend::Run, st7_eeprom1},
+                     {" ST7 EEP RD2", Legend::Run, st7_eeprom2},
+                 }},
+                {.text = "   QUIT    ", .column = 67, .hot_keys = "q",
+                 .items{{"  QUIT  ", Legend::SelectAndAct, exit_main}}},
+            },
+        },
+    };
+}
+
+}  // namespace
+
+void iicalign_e(const Hardware& hardware) {
+    run_program(hardware, chassis());
+}
+
+}  // namespace crt::programs

@@ -1,0 +1,93 @@
+// The chasis that keeps a copy of the monitor's elapsed-time counter in its model record, with a PWM screen
+// of four channel.
+#include "programs/iicalign_f.h"
+
+#include "kit/dialog.h"
+#include "procedures/dumps.h"
+#include "procedures/models.h"
+#include "procedures/saved_adjustments.h"
+#include "procedures/service.h"
+#include "procedures/start_up.h"
+#include "procedures/transfers.h"
+#include "screens/edid_editor.h"
+#include "screens/model_tables.h"
+#include "variants/iicalign-fgh/chassis_f.h"
+#include "variants/iicalign-fgh/elapsed_time.h"
+
+namespace crt::programs {
+namespace {
+
+using iicalign_fgh::kCounterInRecord;
+
+std::vector<std::string_view> items() {
+    std::vector<std::string_view> titles = iic::kSavedItems;
+    titles.insert(titles.begin() + 27, " Purity ");
+    return titles;
+}
+
+Table adjustment_table() {
+    Table table = iic::adjustment_table_39();
+    table.headers[2][2] = "PURI";
+    table.echo = kLowerCase;
+    return table;
+}
+
+}  // namespace
+
+IicChassis iicalign_f_chassis() {
+    return {
+        .layout = kLayout1257,
+        .look = k30CellLook,
+        .adjtitle = items(),
+        .menus{
+            .hot_keys = "dceq",
+            .pull_downs{
+                {.text = " DIST. ADJ ", .column = 1, .hot_keys = "ftba",
+                 .items{
+                     {" FOS.  ADJ ", Legend::AdjustAndSelect, iic::fos_adj},
+                     {" BALANCE   ", Legend::Adjust, iic::balance1_adj},
+                     {" Ctrl PWM  ", Legend::Adjust, iicalign_f::balance2_adj},
+                 }},
+                {.text = " COLOR ADJ ", .column = 14, .hot_keys = "dbca",
+                 .items{
+                     {" DRIVE ADJ ", Legend::AdjustAndSelect, iic::drive_adj},
+                     {" BIAS  ADJ ", Legend::Adjust, iic::bias_adj},
+                     {" LUMINANCE ", Legend::Adjust, iic::luminance_adj},
+                 }},
+                {.text = "  COMMAND  ", .column = 27, .hot_keys = "selu",
+                 .items{
+                     {"PRESET START", Legend::Run, iicalign_f::adj_start},
+                     {"PRESET EXIT ", Legend::Run, iic::adj_exit},
+                     {"SELF RASTER ", Legend::Run, with(iic::self_ras, iic::kSelfOsd)},
+                     {"  DEGAUSS   ", Legend::Adjust, with(iic::degauss_adj, Vcp::Degauss)},
+                     {" CLEAR TIME ", Legend::EscExits, with(iicalign_fgh::clr_elapsedtime, kCounterInRecord)},
+                     {" READ  TIME ", Legend::EscExits, with(iicalign_fgh::read_elpased, kCounterInRecord)},
+                     {" WRITE TIME ", Legend::Table, with(iicalign_fgh::write_elapsed, kCounterInRecord)},
+                 }},
+                {.text = "   EDIT    ", .column = 40, .hot_keys = "mdsrcea",
+                 .items{
+                     {" MODEL SEL. ", Legend::SelectOrCancel, iic::change_model},
+                     {" EDID  INFO ", Legend::Table,
+                      with(iic::edid_info, iic::EdidScreen{.sides = Edge::Continue, .echo = kLowerCase})},
+                     {" ADJ.  INFO ", Legend::Table, with(iic::adj_info, adjustment_table(), kEditable)},
+                 }},
+                {.text = "  EEPROM   ", .column = 52, .hot_keys = "a26b",
+                 .items{
+                     {" ALL  CLEAR ", Legend::Run, iicalign_f::eeprom_clr},
+                     {" Write EDID ", Legend::Run, iic::kx4_edid},
+                     {" Read EEP1/2", Legend::Run, iic::kx4_eeprom1},
+                     {" Read EEP3/4", Legend::Run, iic::kx4_eeprom2},
+                     {" Init EEPROM", Legend::Run, iicalign_f::init_eep},
+                 }},
+                {.text = "   QUIT    ", .column = 67, .hot_keys = "q",
+                 .items{{"  QUIT  ", Legend::SelectAndAct, exit_main}}},
+            },
+        },
+    };
+}
+
+void iicalign_f(const Hardware& hardware) {
+    run_program(hardware, iicalign_f_chassis());
+}
+
+}  // namespace crt::programs

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "screens/iic_station.h"
+
+namespace crt::programs {
+
+// The chassis with the elapsed-time counter in its model record and the four-channel PWM screen.
+IicChassis iicalign_f_chassis();
+
+}  // namespace crt::programs
