@@ -1,5 +1,5 @@
-// The chasis whose microcontroller is an ST7, with a 16-bit addressed EEPROM behind it. It never waits for the
-// monitor, and whether it bar screens use the model record is the model's own choice.
+// The chasis whose microcontroller is an ST7, with a 16-bit addressed EEPROM behind it. It never waits for
+// the monitor, and whether it bar screens use the model record is the model's own choice.
 #include "kit/dialog.h"
 #include "procedures/dumps.h"
 #include "procedures/erasing.h"
@@ -20,7 +20,7 @@ namespace {
 using namespace iicalign_e;
 
 const Texts kColorRows{" Red-1 ", " Green-1 ", " Blue-1 ", " Red-2 ", " Green-2 ", " Blue-2 ", " SUB 1 ",
-                       " SUB 2 ", " EXT ",   " ABL",    " ",         " ",        " ",       " "};
+                       " SUB 2 ", " EXT ",     " ABL",     " ",       " ",         " ",        " "};
 
 // Its headers stand as the chassis has always shown them, V-SIZE before V-POSI.
 Table adjustment_table() {
@@ -33,64 +33,77 @@ Table adjustment_table() {
 }
 
 IicChassis chassis() {
+    using enum Legend;
     return {
         .layout = kLayout1067,
         .link{.timing = kFastTiming, .presence_test = iicalign_e::presence_chk},
         .look = k32CellLook,
         .adjtitle{
-            " H-POSI ", " H-SIZE ", " V-POSI ", " V-SIZE ", " S_PCC ", " TRAPEZOID ", " V MOIRE    ",
-            " PIN BALANCE ", " PARALLELOGRAM ", " TILT ", " HIGH VOLTAGE ", " B+ VOLTAGE ",
-            " CONTRAST ", " BRIGHTNESS ", " ABL ",
-            " R-DRIVE ", " B-DRIVE ", " SUB CONTRAST ", " R-BIAS ", " G-BIAS ", " SUB BRIGHT ",
-            " AUDIO VOLUME ", " MIC VOLUME ", " COLOR CURVE ", " DEGAUSSING ",
+            " H-POSI ",       " H-SIZE ",       " V-POSI ",       " V-SIZE ",        " S_PCC ",
+            " TRAPEZOID ",    " V MOIRE    ",   " PIN BALANCE ",  " PARALLELOGRAM ", " TILT ",
+            " HIGH VOLTAGE ", " B+ VOLTAGE ",   " CONTRAST ",     " BRIGHTNESS ",    " ABL ",
+            " R-DRIVE ",      " B-DRIVE ",      " SUB CONTRAST ", " R-BIAS ",        " G-BIAS ",
+            " SUB BRIGHT ",   " AUDIO VOLUME ", " MIC VOLUME ",   " COLOR CURVE ",   " DEGAUSSING ",
         },
         .menus{
             .hot_keys = "dceq",
             .pull_downs{
-                {.text = " DIST. ADJ ", .column = 1, .hot_keys = "ftba",
+                {.text = " DIST. ADJ ",
+                 .column = 1,
+                 .hot_keys = "ftba",
                  .items{
-                     {" FOS.  ADJ ", Legend::AdjustAndSelect, fos_adj},
-                     {"  BALANCE  ", Legend::Adjust, balance_adj},
+                     {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj},
+                     {"  BALANCE  ", {Adjust}, balance_adj},
                  }},
-                {.text = " COLOR ADJ ", .column = 14, .hot_keys = "dba",
+                {.text = " COLOR ADJ ",
+                 .column = 14,
+                 .hot_keys = "dba",
                  .items{
-                     {" DRIVE ADJ ", Legend::AdjustAndSelect, drive_adj},
-                     {" BIAS  ADJ ", Legend::Adjust, bias_adj},
-                     {" LUMINANCE ", Legend::Adjust, luminance_adj},
+                     {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
+                     {" BIAS  ADJ ", {Adjust}, bias_adj},
+                     {" LUMINANCE ", {Adjust}, luminance_adj},
                  }},
-                {.text = "  COMMAND  ", .column = 27, .hot_keys = "se",
+                {.text = "  COMMAND  ",
+                 .column = 27,
+                 .hot_keys = "se",
                  .items{
-                     {"    START   ", Legend::Run, adj_start},
-                     {"    EXIT    ", Legend::Run, adj_exit},
-                     {"  FACT._ON  ", Legend::Run, adj_facon},
-                     {"  FACT._OFF ", Legend::Run, adj_facoff},
-                     {" USR MD DEL.", Legend::Run, adj_usrdel},
-                     {" FCT MD DEL.", Legend::Run, adj_facdel},
-                     {" CUR MD DEL.", Legend::Run, adj_cmdel},
+                     {"    START   ", {Run}, adj_start},
+                     {"    EXIT    ", {Run}, adj_exit},
+                     {"  FACT._ON  ", {Run}, adj_facon},
+                     {"  FACT._OFF ", {Run}, adj_facoff},
+                     {" USR MD DEL.", {Run}, adj_usrdel},
+                     {" FCT MD DEL.", {Run}, adj_facdel},
+                     {" CUR MD DEL.", {Run}, adj_cmdel},
                  }},
-                {.text = "   EDIT    ", .column = 40, .hot_keys = "mdsrcea",
+                {.text = "   EDIT    ",
+                 .column = 40,
+                 .hot_keys = "mdsrcea",
                  .items{
-                     {" MODEL SAVE ", Legend::Cancel, with(iic::create_model, iic::kNewModelPrompt)},
-                     {" MODEL SEL. ", Legend::SelectOrCancel, iic::change_model},
-                     {" MODE INFO  ", Legend::Table, with(iic::mode_info, iic::ModeTable{.factory_limit = 7})},
-                     {"  DEFAULT   ", Legend::Table, with(iic::default_info, kEditable)},
-                     {" COLOR INFO ", Legend::Table, with(iic::color_info, kColorRows)},
-                     {" EDID  INFO ", Legend::Table, with(iic::edid_info, iic::EdidScreen{})},
-                     {" ADJ.  INFO ", Legend::Table, with(iic::adj_info, adjustment_table(), kEditable)},
-                     {"  2AB INFO  ", Legend::Table, st7_2ab_info},
+                     {" MODEL SAVE ", {Run, Cancel}, with(iic::create_model, iic::kNewModelPrompt)},
+                     {" MODEL SEL. ", {Run, SelectOrCancel}, iic::change_model},
+                     {" MODE INFO  ", {Run, Table}, with(iic::mode_info, iic::ModeTable{.factory_limit = 7})},
+                     {"  DEFAULT   ", {Run, Table}, with(iic::default_info, kEditable)},
+                     {" COLOR INFO ", {Run, Table}, with(iic::color_info, kColorRows)},
+                     {" EDID  INFO ", {Run, Table}, with(iic::edid_info, iic::EdidScreen{})},
+                     {" ADJ.  INFO ", {Run, Table}, with(iic::adj_info, adjustment_table(), kEditable)},
+                     {"  2AB INFO  ", {Run, Table}, st7_2ab_info},
                  }},
-                {.text = "  EEPROM   ", .column = 52, .hot_keys = "a26b",
+                {.text = "  EEPROM   ",
+                 .column = 52,
+                 .hot_keys = "a26b",
                  .items{
-                     {" ALL  CLEAR ", Legend::Run, eeprom_clr},
-                     {" 2421 WRITE ", Legend::NextMenu, iic::write_2421},
-                     {" 2421 READ  ", Legend::Run, iic::compare_2421},
-                     {"  ST7 2AB   ", Legend::Run, st7_2ab},
-                     {" ST7 W_EDID ", Legend::Run, st7_edid},
-                     {" ST7 EEP RD1", Legend::Run, st7_eeprom1},
-                     {" ST7 EEP RD2", Legend::Run, st7_eeprom2},
+                     {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
+                     {" 2421 WRITE ", {NextMenu}, iic::write_2421},
+                     {" 2421 READ  ", {NextMenu, Run}, iic::compare_2421},
+                     {"  ST7 2AB   ", {NextMenu, Run}, st7_2ab},
+                     {" ST7 W_EDID ", {NextMenu, Run}, st7_edid},
+                     {" ST7 EEP RD1", {NextMenu, Run}, st7_eeprom1},
+                     {" ST7 EEP RD2", {NextMenu, Run}, st7_eeprom2},
                  }},
-                {.text = "   QUIT    ", .column = 67, .hot_keys = "q",
-                 .items{{"  QUIT  ", Legend::SelectAndAct, exit_main}}},
+                {.text = "   QUIT    ",
+                 .column = 67,
+                 .hot_keys = "q",
+                 .items{{"  QUIT  ", {SelectAndAct}, exit_main}}},
             },
         },
     };

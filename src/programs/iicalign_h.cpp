@@ -1,10 +1,10 @@
 // The chasis that keeps the elapsed-time counter among the first bytes of an EEPROM page, and has fewer
 // menu item and screens of four, one and two bars.
 #include "kit/dialog.h"
+#include "procedures/erasing.h"
 #include "procedures/models.h"
 #include "procedures/saved_adjustments.h"
 #include "procedures/service.h"
-#include "procedures/erasing.h"
 #include "procedures/start_up.h"
 #include "procedures/transfers.h"
 #include "screens/edid_editor.h"
@@ -25,6 +25,7 @@ std::vector<std::string_view> items() {
 }
 
 IicChassis chassis() {
+    using enum Legend;
     return {
         .layout = kLayout1253,
         .look = k30CellLook,
@@ -32,41 +33,56 @@ IicChassis chassis() {
         .menus{
             .hot_keys = "dceq",
             .pull_downs{
-                {.text = " DIST. ADJ ", .column = 1, .hot_keys = "ftba",
+                {.text = " DIST. ADJ ",
+                 .column = 1,
+                 .hot_keys = "ftba",
                  .items{
-                     {" FOS.  ADJ ", Legend::AdjustAndSelect, iic::fos_adj},
-                     {"  BALANCE  ", Legend::Adjust, iicalign_h::balance1_adj},
-                     {"   TILT    ", Legend::Adjust, iicalign_h::balance2_adj},
+                     {" FOS.  ADJ ", {AdjustAndSelect}, iic::fos_adj},
+                     {"  BALANCE  ", {Adjust}, iicalign_h::balance1_adj},
+                     {"   TILT    ", {Adjust}, iicalign_h::balance2_adj},
                  }},
-                {.text = " COLOR ADJ ", .column = 14, .hot_keys = "dbca",
+                {.text = " COLOR ADJ ",
+                 .column = 14,
+                 .hot_keys = "dbca",
                  .items{
-                     {" DRIVE ADJ ", Legend::AdjustAndSelect, iic::drive_adj},
-                     {" BIAS  ADJ ", Legend::Adjust, iicalign_h::bias_adj},
-                     {" LUMINANCE ", Legend::Adjust, iicalign_h::luminance_adj},
+                     {" DRIVE ADJ ", {AdjustAndSelect}, iic::drive_adj},
+                     {" BIAS  ADJ ", {Adjust}, iicalign_h::bias_adj},
+                     {" LUMINANCE ", {Adjust}, iicalign_h::luminance_adj},
                  }},
-                {.text = "  COMMAND  ", .column = 27, .hot_keys = "selu",
+                {.text = "  COMMAND  ",
+                 .column = 27,
+                 .hot_keys = "selu",
                  .items{
-                     {"PRESET START", Legend::Run,
+                     {"PRESET START",
+                      {Run},
                       with(iic::command_dialog, iic::kAdjustStart, Vcp::AdjustStart, 0, 0ms)},
-                     {"PRESET  EXIT", Legend::Run, iic::adj_exit},
-                     {"SELF  RASTER", Legend::Run, iicalign_h::self_ras},
-                     {" CLEAR TIME ", Legend::Run, with(iicalign_fgh::clr_elapsedtime, kCounterInBlock)},
-                     {" READ  TIME ", Legend::ReadTime, with(iicalign_fgh::read_elpased, kCounterInBlock)},
-                     {" WRITE TIME ", Legend::WriteTime, with(iicalign_fgh::write_elapsed, kCounterInBlock)},
+                     {"PRESET  EXIT", {Run}, iic::adj_exit},
+                     {"SELF  RASTER", {Run}, iicalign_h::self_ras},
+                     {" CLEAR TIME ", {Run}, with(iicalign_fgh::clr_elapsedtime, kCounterInBlock)},
+                     {" READ  TIME ", {ReadTime}, with(iicalign_fgh::read_elpased, kCounterInBlock)},
+                     {" WRITE TIME ", {WriteTime}, with(iicalign_fgh::write_elapsed, kCounterInBlock)},
                  }},
-                {.text = "   EDIT    ", .column = 40, .hot_keys = "mdsrcea",
+                {.text = "   EDIT    ",
+                 .column = 40,
+                 .hot_keys = "mdsrcea",
                  .items{
-                     {" MODEL SEL. ", Legend::SelectOrCancel, iic::change_model},
-                     {" EDID  INFO ", Legend::Table, with(iic::edid_info, iic::EdidScreen{})},
-                     {" ADJ.  INFO ", Legend::Table, with(iic::adj_info, iic::adjustment_table_39(), kEditable)},
+                     {" MODEL SEL. ", {Run, SelectOrCancel}, iic::change_model},
+                     {" EDID  INFO ", {Run, Table}, with(iic::edid_info, iic::EdidScreen{})},
+                     {" ADJ.  INFO ",
+                      {Run, Table},
+                      with(iic::adj_info, iic::adjustment_table_39(), kEditable)},
                  }},
-                {.text = "  EEPROM   ", .column = 52, .hot_keys = "a26b",
+                {.text = "  EEPROM   ",
+                 .column = 52,
+                 .hot_keys = "a26b",
                  .items{
-                     {" ALL  CLEAR ", Legend::Run, iic::eeprom_clr},
-                     {" WRITE EDID ", Legend::Run, iic::kx4_edid},
+                     {" ALL  CLEAR ", {NextMenu, Run}, iic::eeprom_clr},
+                     {" WRITE EDID ", {NextMenu, Run}, iic::kx4_edid},
                  }},
-                {.text = "   QUIT    ", .column = 67, .hot_keys = "q",
-                 .items{{"  QUIT  ", Legend::SelectAndAct, exit_main}}},
+                {.text = "   QUIT    ",
+                 .column = 67,
+                 .hot_keys = "q",
+                 .items{{"  QUIT  ", {SelectAndAct}, exit_main}}},
             },
         },
     };

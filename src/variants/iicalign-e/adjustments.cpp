@@ -19,7 +19,8 @@ constexpr int kBias = 1;
 constexpr int kColorCurve = 23;  // its maximum is the number of colour settings
 constexpr int kColorSettings = 2;
 
-// A value in `Color_Data`. Those of a colour setting lie so many rows further on for each setting after the first.
+// A value in `Color_Data`. Those of a colour setting lie so many rows further on for each setting after the
+// first.
 struct ColorPlace {
     int item;
     int row;
@@ -114,7 +115,8 @@ void bias_adj(IicStation& station) {
     const std::optional<int> color = ask_color(station, iic::kBiasPrompt);
     if (!color) return;
     const BarPanel panel = iic::bias_panel(4, {18, 19, 20});
-    adjust(station, panel, places_of(station, panel, *color), {.command = kStoreColor, .value = *color, .copies = 2});
+    adjust(station, panel, places_of(station, panel, *color),
+           {.command = kStoreColor, .value = *color, .copies = 2});
 }
 
 void luminance_adj(IicStation& station) {

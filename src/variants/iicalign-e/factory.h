@@ -1,5 +1,5 @@
-// The service commands of the ST7 chassis. Each goes out on Y until the monitor acknowledges it; none waits for
-// the monitor first.
+// The service commands of the ST7 chassis. Each goes out on Y until the monitor acknowledges it; none waits
+// for the monitor first.
 #pragma once
 
 #include "screens/iic_station.h"

@@ -34,14 +34,14 @@ struct Setting {
 };
 
 constexpr std::array kImportedSettings{
-    Setting{.address = 0x594, .item = 13},  // BRIGHTNESS
-    Setting{.address = 0x595, .item = 12},  // CONTRAST
-    Setting{.address = 0x596, .item = 7},   // PIN BALANCE
-    Setting{.address = 0x597, .item = 8},   // PARALLELOGRAM
-    Setting{.address = 0x598, .item = 14},  // ABL
-    Setting{.address = 0x59C, .item = 9},   // TILT
-    Setting{.address = 0x59D, .item = 10},  // HIGH VOLTAGE
-    Setting{.address = 0x59E, .item = 11},  // B+ VOLTAGE
+    Setting{.address = 0x594, .item = 13},              // BRIGHTNESS
+    Setting{.address = 0x595, .item = 12},              // CONTRAST
+    Setting{.address = 0x596, .item = 7},               // PIN BALANCE
+    Setting{.address = 0x597, .item = 8},               // PARALLELOGRAM
+    Setting{.address = 0x598, .item = 14},              // ABL
+    Setting{.address = 0x59C, .item = 9},               // TILT
+    Setting{.address = 0x59D, .item = 10},              // HIGH VOLTAGE
+    Setting{.address = 0x59E, .item = 11},              // B+ VOLTAGE
     Setting{.address = 0x5A5, .item = 20, .color = 1},  // SUB BRIGHT
     Setting{.address = 0x5A6, .item = 17, .color = 1},  // SUB CONTRAST
     Setting{.address = 0x5A7, .item = 18, .color = 1},  // R-BIAS
@@ -103,7 +103,9 @@ void st7_eeprom2(IicStation& station) {
 
 // Mode 1 absolutely, the next eleven as their differences from it.
 void import_geometry(SFD& record, ByteSpan dump) {
-    const auto geometry = [&](int mode, int item) { return int{dump[kModeRecord * mode + kGeometryInRecord + item]}; };
+    const auto geometry = [&](int mode, int item) {
+        return int{dump[kModeRecord * mode + kGeometryInRecord + item]};
+    };
     for (int item = 0; item < kGeometryItems; ++item) record.Cal_Mnt(0, item).set(geometry(0, item));
     for (int mode = 1; mode < kModesImported; ++mode) {
         for (int item = 0; item < kGeometryItems; ++item) {

@@ -1,5 +1,5 @@
-// What the chassis with the four-channel PWM screen does in its own way. A chassis that is the same but for the
-// three-channel screen takes these too.
+// What the chassis with the four-channel PWM screen does in its own way. A chassis that is the same but for
+// the three-channel screen takes these too.
 #pragma once
 
 #include "screens/iic_station.h"
