@@ -36,6 +36,7 @@ struct IicMenus {
     std::vector<MenuItem<IicStation>> edit;
     std::vector<MenuItem<IicStation>> eeprom;
     std::string_view color_hot_keys = "dba";
+    std::string_view command_hot_keys = "selu";
     std::string_view quit_bar_item = "   QUIT    ";
     std::string_view quit_item = "  QUIT  ";
     std::function<void(IicStation&)> at_menu_bar;

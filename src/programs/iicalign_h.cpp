@@ -9,6 +9,7 @@
 #include "procedures/transfers.h"
 #include "screens/edid_editor.h"
 #include "screens/model_tables.h"
+#include "variants/iicalign-b/extensions.h"
 #include "variants/iicalign-fgh/chassis_h.h"
 #include "variants/iicalign-fgh/elapsed_time.h"
 
@@ -30,61 +31,36 @@ IicChassis chassis() {
         .layout = kLayout1253,
         .look = k30CellLook,
         .adjtitle = items(),
-        .menus{
-            .hot_keys = "dceq",
-            .pull_downs{
-                {.text = " DIST. ADJ ",
-                 .column = 1,
-                 .hot_keys = "ftba",
-                 .items{
-                     {" FOS.  ADJ ", {AdjustAndSelect}, iic::fos_adj},
-                     {"  BALANCE  ", {Adjust}, iicalign_h::balance1_adj},
-                     {"   TILT    ", {Adjust}, iicalign_h::balance2_adj},
-                 }},
-                {.text = " COLOR ADJ ",
-                 .column = 14,
-                 .hot_keys = "dbca",
-                 .items{
-                     {" DRIVE ADJ ", {AdjustAndSelect}, iic::drive_adj},
-                     {" BIAS  ADJ ", {Adjust}, iicalign_h::bias_adj},
-                     {" LUMINANCE ", {Adjust}, iicalign_h::luminance_adj},
-                 }},
-                {.text = "  COMMAND  ",
-                 .column = 27,
-                 .hot_keys = "selu",
-                 .items{
-                     {"PRESET START",
-                      {Run},
-                      with(iic::command_dialog, iic::kAdjustStart, Vcp::AdjustStart, 0, 0ms)},
-                     {"PRESET  EXIT", {Run}, iic::adj_exit},
-                     {"SELF  RASTER", {Run}, iicalign_h::self_ras},
-                     {" CLEAR TIME ", {Run}, with(iicalign_fgh::clr_elapsedtime, kCounterInBlock)},
-                     {" READ  TIME ", {ReadTime}, with(iicalign_fgh::read_elpased, kCounterInBlock)},
-                     {" WRITE TIME ", {WriteTime}, with(iicalign_fgh::write_elapsed, kCounterInBlock)},
-                 }},
-                {.text = "   EDIT    ",
-                 .column = 40,
-                 .hot_keys = "mdsrcea",
-                 .items{
-                     {" MODEL SEL. ", {Run, SelectOrCancel}, iic::change_model},
-                     {" EDID  INFO ", {Run, Table}, with(iic::edid_info, iic::EdidScreen{})},
-                     {" ADJ.  INFO ",
-                      {Run, Table},
-                      with(iic::adj_info, iic::adjustment_table_39(), kEditable)},
-                 }},
-                {.text = "  EEPROM   ",
-                 .column = 52,
-                 .hot_keys = "a26b",
-                 .items{
-                     {" ALL  CLEAR ", {NextMenu, Run}, iic::eeprom_clr},
-                     {" WRITE EDID ", {NextMenu, Run}, iic::kx4_edid},
-                 }},
-                {.text = "   QUIT    ",
-                 .column = 67,
-                 .hot_keys = "q",
-                 .items{{"  QUIT  ", {SelectAndAct}, exit_main}}},
+        .menus = usual_menus({
+            .dist_adj{
+                {" FOS.  ADJ ", {AdjustAndSelect}, iic::fos_adj},
+                {"  BALANCE  ", {Adjust}, iicalign_h::balance1_adj},
+                {"   TILT    ", {Adjust}, iicalign_h::balance2_adj},
             },
-        },
+            .color_adj{
+                {" DRIVE ADJ ", {AdjustAndSelect}, iic::drive_adj},
+                {" BIAS  ADJ ", {Adjust}, iicalign_h::bias_adj},
+                {" LUMINANCE ", {Adjust}, iicalign_h::luminance_adj},
+            },
+            .command{
+                {"PRESET START", {Run}, iicalign_b::adj_start},
+                {"PRESET  EXIT", {Run}, iic::adj_exit},
+                {"SELF  RASTER", {Run}, iicalign_h::self_ras},
+                {" CLEAR TIME ", {Run}, with(iicalign_fgh::clr_elapsedtime, kCounterInBlock)},
+                {" READ  TIME ", {ReadTime}, with(iicalign_fgh::read_elpased, kCounterInBlock)},
+                {" WRITE TIME ", {WriteTime}, with(iicalign_fgh::write_elapsed, kCounterInBlock)},
+            },
+            .edit{
+                {" MODEL SEL. ", {Run, SelectOrCancel}, iic::change_model},
+                {" EDID  INFO ", {Run, Table}, with(iic::edid_info, iic::EdidScreen{})},
+                {" ADJ.  INFO ", {Run, Table}, with(iic::adj_info, iic::adjustment_table_39(), kEditable)},
+            },
+            .eeprom{
+                {" ALL  CLEAR ", {NextMenu, Run}, iic::eeprom_clr},
+                {" WRITE EDID ", {NextMenu, Run}, iic::kx4_edid},
+            },
+            .color_hot_keys = "dbca",
+        }),
     };
 }
 
