@@ -6,6 +6,7 @@
 #include "procedures/models.h"
 #include "procedures/start_up.h"
 #include "procedures/transfers.h"
+#include "programs/catalog.h"
 #include "screens/default_table.h"
 #include "screens/edid_editor.h"
 #include "screens/mode_table.h"
@@ -90,8 +91,10 @@ IicChassis chassis() {
 
 }  // namespace
 
+const IicChassis iicalign_e_chassis = chassis();
+
 void iicalign_e(const Hardware& hardware) {
-    run_program(hardware, chassis());
+    run_program(hardware, iicalign_e_chassis);
 }
 
 }  // namespace crt::programs

@@ -2,6 +2,8 @@
 // of four channel.
 #include "programs/iicalign_f.h"
 
+#include "programs/catalog.h"
+
 #include "kit/dialog.h"
 #include "procedures/dumps.h"
 #include "procedures/models.h"
@@ -34,7 +36,7 @@ Table adjustment_table() {
 
 }  // namespace
 
-IicChassis iicalign_f_chassis() {
+IicChassis build_iicalign_f_chassis() {
     using enum Legend;
     return {
         .layout = kLayout1257,
@@ -79,8 +81,10 @@ IicChassis iicalign_f_chassis() {
     };
 }
 
+const IicChassis iicalign_f_chassis = build_iicalign_f_chassis();
+
 void iicalign_f(const Hardware& hardware) {
-    run_program(hardware, iicalign_f_chassis());
+    run_program(hardware, iicalign_f_chassis);
 }
 
 }  // namespace crt::programs

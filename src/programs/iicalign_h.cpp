@@ -7,6 +7,7 @@
 #include "procedures/service.h"
 #include "procedures/start_up.h"
 #include "procedures/transfers.h"
+#include "programs/catalog.h"
 #include "screens/edid_editor.h"
 #include "screens/model_tables.h"
 #include "variants/iicalign-b/extensions.h"
@@ -66,8 +67,10 @@ IicChassis chassis() {
 
 }  // namespace
 
+const IicChassis iicalign_h_chassis = chassis();
+
 void iicalign_h(const Hardware& hardware) {
-    run_program(hardware, chassis());
+    run_program(hardware, iicalign_h_chassis);
 }
 
 }  // namespace crt::programs
