@@ -15,8 +15,18 @@ constexpr Vcp kDeleteFactoryModes{0xF5};
 constexpr Vcp kDeleteCurrentMode{0xF2};
 constexpr Vcp kClearEeprom{0xEA};
 
-DialogText text_of(std::string_view title, std::string_view question, std::string_view hint) {
-    return command_text(33, title, question, hint);
+// A dialog whose code goes out on Y until it is acknowledged; then the monitor is given the pause.
+struct FactoryCommand {
+    std::string_view title;
+    std::string_view question;
+    std::string_view hint;
+    Vcp code;
+    milliseconds pause = 0ms;
+};
+
+void run(IicStation& station, const FactoryCommand& command) {
+    const DialogText text = command_text(33, command.title, command.question, command.hint);
+    iic::command_dialog(station, text, command.code, 0, command.pause);
 }
 
 }  // namespace
@@ -30,33 +40,39 @@ void adj_exit(IicStation& station) {
 }
 
 void adj_facon(IicStation& station) {
-    const DialogText text = text_of("<<  FACTORY ON  >>", " Do you want to Factory mode on   ? ",
-                                    "'Y' Key : You can start to adjust !!");
-    iic::command_dialog(station, text, kFactoryOn);
+    run(station, {.title = "<<  FACTORY ON  >>",
+                  .question = " Do you want to Factory mode on   ? ",
+                  .hint = "'Y' Key : You can start to adjust !!",
+                  .code = kFactoryOn});
 }
 
 void adj_facoff(IicStation& station) {
-    const DialogText text = text_of("<< FACTORY OFF >>", " Do you want to Copy factory mode ? ",
-                                    "'Y' Key : will Copy factory mode !");
-    iic::command_dialog(station, text, kFactoryOff, 0, 100ms);
+    run(station, {.title = "<< FACTORY OFF >>",
+                  .question = " Do you want to Copy factory mode ? ",
+                  .hint = "'Y' Key : will Copy factory mode !",
+                  .code = kFactoryOff,
+                  .pause = 100ms});
 }
 
 void adj_usrdel(IicStation& station) {
-    const DialogText text = text_of("<< USER MD DEL. >>", " Do you want to user mode all delete? ",
-                                    "'Y' Key : You can delete to u_mode !!");
-    iic::command_dialog(station, text, kDeleteUserModes);
+    run(station, {.title = "<< USER MD DEL. >>",
+                  .question = " Do you want to user mode all delete? ",
+                  .hint = "'Y' Key : You can delete to u_mode !!",
+                  .code = kDeleteUserModes});
 }
 
 void adj_facdel(IicStation& station) {
-    const DialogText text = text_of("<< FCT MD DEL. >>", " Do you want to fac. mode all delete? ",
-                                    "'Y' Key : You can delete to f_mode !!");
-    iic::command_dialog(station, text, kDeleteFactoryModes);
+    run(station, {.title = "<< FCT MD DEL. >>",
+                  .question = " Do you want to fac. mode all delete? ",
+                  .hint = "'Y' Key : You can delete to f_mode !!",
+                  .code = kDeleteFactoryModes});
 }
 
 void adj_cmdel(IicStation& station) {
-    const DialogText text = text_of("<< CUR. MD DEL. >>", " Do you want to current mode delete ? ",
-                                    "'Y' Key : You can delete to c_mode !!");
-    iic::command_dialog(station, text, kDeleteCurrentMode);
+    run(station, {.title = "<< CUR. MD DEL. >>",
+                  .question = " Do you want to current mode delete ? ",
+                  .hint = "'Y' Key : You can delete to c_mode !!",
+                  .code = kDeleteCurrentMode});
 }
 
 void eeprom_clr(IicStation& station) {
