@@ -21,7 +21,7 @@ struct HandlerState {
     std::array<char, 2048> last_words{};
     std::atomic<std::size_t> last_words_size = 0;
     std::atomic<bool> repaint_requested = false;
-    std::array<char, 1 << 16> stack{};  // a crash may have used up the ordinary one
+    alignas(64) std::array<char, 1 << 16> stack{};  // a crash may have used up the ordinary one
 };
 
 constinit HandlerState state;  // NOLINT(*-avoid-non-const-global-variables): a handler takes no arguments
