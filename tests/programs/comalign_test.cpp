@@ -1,0 +1,295 @@
+// What each serial program sends, and when: every byte after the pause before it, in milliseconds.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "bench/bench.h"
+
+namespace crt::bench {
+namespace {
+
+using enum KeyWord;
+
+struct Visit {
+    std::string_view program;
+    std::string_view bar;   // the bar item; for a chassis without pull-downs, its hot key
+    std::string_view item;  // the pull-down's item
+    std::string_view opened;
+    std::vector<Press> keys;
+    std::string_view then;
+};
+
+void PrintTo(const Visit& visit, std::ostream* out) {
+    *out << visit.program << " /" << visit.bar << " /" << visit.item;
+}
+
+class SerialVisit : public ::testing::TestWithParam<Visit> {};
+
+TEST_P(SerialVisit, SendsTheseBytesWithThesePauses) {
+    const Visit& visit = GetParam();
+    Bench bench{visit.program};
+    bench.start();
+    bench.com1.restart();
+    if (visit.item.empty()) {
+        bench.press(visit.bar.front());
+    } else {
+        bench.choose(visit.bar, visit.item);
+    }
+    EXPECT_EQ(bench.com1.timeline(), visit.opened);
+    bench.com1.restart();
+    for (const Press& key : visit.keys) bench.press(key);
+    EXPECT_EQ(bench.com1.timeline(), visit.then);
+}
+
+// The link open command: four copies of FCh, each after its pause, the slow form 100 ms after the call.
+constexpr std::string_view kSlowOpen = "+115 FC +15 FC +15 FC +15 FC";
+constexpr std::string_view kFastOpen = "+10 FC +10 FC +10 FC +10 FC";
+
+INSTANTIATE_TEST_SUITE_P(
+    ComalignA, SerialVisit,
+    ::testing::Values(
+        Visit{"comalign-a", " HOLD / FOS", " FOS    ADJ", "", {Right}, "+20 E4 +10 E4 +10 41 +10 41"},
+        Visit{"comalign-a",
+              " HOLD / FOS",
+              " FOS    ADJ",
+              "",
+              {End, Home},
+              "+20 E4 +10 E4 +10 7F +10 7F +40 E4 +10 E4 +10 00 +10 00"},
+        Visit{"comalign-a", " HOLD / FOS", " FOS    ADJ", "", {Enter}, "+10 F1 +10 F1"},
+        Visit{"comalign-a",
+              " HOLD / FOS",
+              " HOLD   ADJ",
+              "+10 F6 +10 F6",
+              {Down, Right},
+              "+20 C5 +10 C5 +10 0E +10 0E"},
+        Visit{"comalign-a",
+              " HOLD / FOS",
+              " HOLD   ADJ",
+              "+10 F6 +10 F6",
+              {Enter},
+              "+10 F1 +10 F1 +510 F7 +10 F7"},
+        Visit{"comalign-a", " HOLD / FOS", " HOLD   ADJ", "+10 F6 +10 F6", {Esc}, "+20 F7 +10 F7"},
+        Visit{"comalign-a", " HOLD / FOS", " SYSTEM ADJ", "+10 E4 +10 E4 +10 7F +10 7F", {Esc}, ""},
+        Visit{"comalign-a", " COLOR  ADJ", " COLOR1  ADJ.", "", {Enter}, "+20 FC +10 FC"},
+        Visit{"comalign-a",
+              " COLOR  ADJ",
+              " BRT1 / CONT1",
+              "+10 E9 +10 E9 +10 7F +10 7F +30 EA +10 EA +10 7F +10 7F",
+              {Enter},
+              "+20 FC +10 FC"},
+        Visit{"comalign-a",
+              " COLOR  ADJ",
+              " BRT2 / CONT2",
+              "+10 E9 +10 E9 +10 7F +10 7F +30 EA +10 EA +10 7F +10 7F",
+              {Down, Right, Enter},
+              "+20 A9 +10 A9 +10 0E +10 0E +40 FD +10 FD"},
+        Visit{"comalign-a",
+              " COLOR  ADJ",
+              " COLOR_TEMP. ",
+              "",
+              {Left, Enter},
+              "+10 EB +10 EB +30 03 +10 03 +30 F1 +10 F1"},
+        Visit{"comalign-a",
+              " COLOR  ADJ",
+              " ABL ADJUST  ",
+              "+10 EA +10 EA +10 7F +10 7F",
+              {PgUp, Enter},
+              "+20 ED +10 ED +10 4A +10 4A +30 F1 +10 F1"},
+        Visit{"comalign-a", "  COMMAND  ", " FACTORY   ON  ", "", {'x', 'y'}, "+10 F3 +10 F3"},
+        Visit{"comalign-a", "  COMMAND  ", " FACTORY   OFF ", "", {'Y'}, "+10 F4 +10 F4"},
+        Visit{"comalign-a", "  COMMAND  ", " FAC. ALL  DEL.", "", {'y'}, "+10 F5 +10 F5"},
+        Visit{"comalign-a", "  COMMAND  ", " USER ALL  DEL.", "", {'x', Esc}, ""},
+        Visit{"comalign-a", "  EEPROM  ", "EEPROM CLEAR", "", {'y'}, "+10 D5 +10 D5"},
+        Visit{"comalign-a", " COM / EXIT", " COM PORT ", "", {Enter}, "+0 A3"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ComalignB, SerialVisit,
+    ::testing::Values(
+        Visit{"comalign-b", " FOS / HOLD", " FOS    ADJ", "", {Right}, "+20 E4 +10 E4 +20 41 +10 41"},
+        Visit{"comalign-b", " COLOR ADJ.", " COLOR1 ADJ", "", {Enter}, "+10 F1 +10 F1"},
+        Visit{"comalign-b",
+              " COLOR ADJ.",
+              " CONT SLOPE",
+              "+10 EA +10 EA +20 7F +10 7F",
+              {Enter},
+              "+10 F1 +10 F1"},
+        Visit{"comalign-b",
+              " COLOR ADJ.",
+              " BRT ADJUST",
+              "+10 E9 +10 E9 +20 7F +10 7F",
+              {Down, Down},
+              "+10 E9 +10 E9 +20 7F +10 7F +30 E9 +10 E9 +20 40 +10 40"},
+        Visit{"comalign-b", " COLOR ADJ.", " ABL ADJUST ", "", {Left}, "+20 ED +10 ED +20 3F +10 3F"},
+        Visit{"comalign-b", "  COMMAND  ", " USER ALL DEL.", "", {'y'}, "+10 F8 +10 F8"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ComalignCd, SerialVisit,
+    ::testing::Values(
+        Visit{"comalign-c",
+              "  FOS ADJ. ",
+              " FOS  ADJ.  ",
+              kSlowOpen,
+              {Right},
+              "+25 E4 +15 E4 +15 E4 +30 41 +15 41 +15 41"},
+        Visit{"comalign-c", "  FOS ADJ. ", " FOS  ADJ.  ", kSlowOpen, {Esc}, "+115 FD +15 FD +15 FD +15 FD"},
+        Visit{"comalign-c",
+              "  FOS ADJ. ",
+              " FOS  ADJ.  ",
+              kSlowOpen,
+              {Enter},
+              "+115 FC +15 FC +15 FC +15 FC +115 F1 +15 F1 +15 F1 +15 F1"},
+        Visit{"comalign-c",
+              " COLOR ADJ.",
+              " DRIVE  ADJ. ",
+              kSlowOpen,
+              {Down, Home, End},
+              "+25 C2 +15 C2 +15 C2 +30 7F +15 7F +15 7F +55 C2 +15 C2 +15 C2 +30 00 +15 00 +15 00"},
+        Visit{"comalign-c",
+              " COLOR ADJ.",
+              " DRIVE  ADJ. ",
+              kSlowOpen,
+              {Home},
+              "+25 C1 +15 C1 +15 C1 +30 00 +15 00 +15 00"},
+        Visit{"comalign-c",
+              " COLOR ADJ.",
+              " DRIVE  ADJ. ",
+              kSlowOpen,
+              {Enter, Enter},
+              "+215 FC +15 FC +15 FC +15 FC +115 FA +15 FA +15 FA +15 FA"},
+        Visit{"comalign-c",
+              " COLOR ADJ.",
+              " BIAS   ADJ. ",
+              kSlowOpen,
+              {Enter, Esc},
+              "+215 FD +15 FD +15 FD +15 FD"},
+        Visit{"comalign-c",
+              " COLOR ADJ.",
+              " COLOR_TEMP. ",
+              kSlowOpen,
+              {Left, Enter},
+              "+115 FC +15 FC +15 FC +15 FC +115 CA +15 CA +15 CA +15 CA +45 02 +15 02 +15 02 +15 02 "
+              "+145 FC +15 FC +15 FC +15 FC +115 F1 +15 F1 +15 F1 +15 F1"},
+        Visit{"comalign-c",
+              " COLOR ADJ.",
+              " EXT BRT/CONT",
+              kSlowOpen,
+              {Down, PgDn},
+              "+25 EA +15 EA +15 EA +30 36 +15 36 +15 36"},
+        Visit{"comalign-c",
+              "  FOS ADJ. ",
+              " OPTION SEL ",
+              kSlowOpen,
+              {Right, Down, Right, Down, Right, Enter},
+              "+115 FC +15 FC +15 FC +15 FC +115 CD +15 CD +15 CD +15 CD +45 07 +15 07 +15 07 +15 07 "
+              "+145 FC +15 FC +15 FC +15 FC +115 F1 +15 F1 +15 F1 +15 F1"},
+        Visit{"comalign-c",
+              "  COMMAND  ",
+              " USER ALL DEL. ",
+              "",
+              {'y'},
+              "+115 FC +15 FC +15 FC +15 FC +115 F7 +15 F7 +15 F7 +15 F7"},
+        Visit{"comalign-c", " SET / EXIT", " COM PORT", "", {Enter}, "+0 A3"},
+        Visit{"comalign-d",
+              " COLOR ADJ.",
+              " ABL    ADJ. ",
+              kSlowOpen,
+              {Enter},
+              "+115 FC +15 FC +15 FC +15 FC +115 F1 +15 F1 +15 F1 +15 F1 +115 FD +15 FD +15 FD +15 FD"},
+        Visit{"comalign-d",
+              "  FOS ADJ. ",
+              " MORE ADJ.  ",
+              kSlowOpen,
+              {Up, Right},
+              "+25 EF +15 EF +15 EF +30 41 +15 41 +15 41"},
+        Visit{"comalign-d",
+              "  EEPROM   ",
+              " EEPROM CLEAR ",
+              "",
+              {'y'},
+              "+115 FC +15 FC +15 FC +15 FC +115 D5 +15 D5 +15 D5 +15 D5"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ComalignE, SerialVisit,
+    ::testing::Values(
+        Visit{"comalign-e",
+              "  FOS ADJ. ",
+              " FOS ADJ. ",
+              kFastOpen,
+              {Right},
+              "+20 E4 +10 E4 +10 E4 +20 41 +10 41 +10 41"},
+        Visit{"comalign-e",
+              " COLOR ADJ.",
+              " RGB ADJUST  ",
+              kFastOpen,
+              {Down, Down, Home},
+              "+20 C3 +10 C3 +10 C3 +20 00 +10 00 +10 00"},
+        Visit{"comalign-e",
+              " COLOR ADJ.",
+              " RGB ADJUST  ",
+              kFastOpen,
+              {Enter, Right, Enter},
+              "+10 FC +10 FC +10 FC +10 FC +110 FB +10 FB +10 FB +10 FB +110 FC +10 FC +10 FC +10 FC "
+              "+210 FC +10 FC +10 FC +10 FC +110 F1 +10 F1 +10 F1 +10 F1"},
+        Visit{"comalign-e", " COLOR ADJ.", " SUB BRIGHT  ", kFastOpen, {Esc}, ""},
+        Visit{"comalign-e", " COLOR ADJ.", " ABL ADJUST  ", kFastOpen, {Esc}, "+10 FD +10 FD +10 FD +10 FD"},
+        Visit{"comalign-e",
+              " COLOR ADJ.",
+              " CONT_SLOPE  ",
+              kFastOpen,
+              {End},
+              "+20 C9 +10 C9 +10 C9 +20 1F +10 1F +10 1F"},
+        Visit{"comalign-e",
+              " COLOR ADJ.",
+              " COLOR_TEMP. ",
+              kFastOpen,
+              {Right, Enter},
+              "+10 FC +10 FC +10 FC +10 FC +110 CA +10 CA +10 CA +10 CA +30 01 +10 01 +10 01 +10 01 "
+              "+30 FC +10 FC +10 FC +10 FC +110 F1 +10 F1 +10 F1 +10 F1"},
+        Visit{"comalign-e",
+              "  COMMAND  ",
+              " FACTORY ON   ",
+              "",
+              {'y'},
+              "+10 FC +10 FC +10 FC +10 FC +110 F3 +10 F3 +10 F3 +10 F3"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ComalignFgh, SerialVisit,
+    ::testing::Values(
+        Visit{"comalign-f",
+              "  FOS ADJ. ",
+              " FOS ADJ. ",
+              "",
+              {Down, Down, Down, Down, Right},
+              "+20 E8 +10 E8 +20 21 +10 21"},
+        Visit{"comalign-f", "  FOS ADJ. ", " FOS ADJ. ", "", {Enter}, "+10 F1 +10 F1"},
+        Visit{"comalign-f", "  HOLD ADJ.", " HOLD ADJ. ", "+10 F6 +10 F6", {Esc}, "+60 F7 +10 F7"},
+        Visit{"comalign-f", " PORT/EXIT ", " PORT SET ", "", {Enter}, "+0 A3"},
+        Visit{"comalign-g", "  FOS ADJ. ", " FOS ADJ. ", "", {Right}, "+10 A3 +20 A3 +40 41 +20 41"},
+        Visit{"comalign-g", "  FOS ADJ. ", " FOS ADJ. ", "", {Enter}, "+10 B8 +10 B8"},
+        Visit{"comalign-g", "  COMMAND  ", " FACT. DEL.", "", {'y'}, "+10 B7 +10 B7"},
+        Visit{"comalign-g", "  EEPROM   ", " DISABLE S_RAST ", "", {'y'}, "+10 BA +10 BA"},
+        Visit{"comalign-g", "  COM SET  ", " PORT SET ", "", {Enter}, ""},
+        Visit{"comalign-h", "f", "", "", {Right}, "+20 E4 +10 E4 +10 41 +10 41"},
+        Visit{"comalign-h", "f", "", "", {Enter}, ""}, Visit{"comalign-h", "l", "", "", {Enter}, "+0 A3"}));
+
+struct Rate {
+    std::string_view program;
+    int baud;
+};
+
+class SerialRate : public ::testing::TestWithParam<Rate> {};
+
+TEST_P(SerialRate, OpensCom1AtItsRate) {
+    Bench bench{GetParam().program};
+    bench.start();
+    EXPECT_TRUE(bench.com1.is_open());
+    EXPECT_EQ(bench.com1.baud, GetParam().baud);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SerialRate,
+                         ::testing::Values(Rate{"comalign-a", 9600}, Rate{"comalign-b", 2400},
+                                           Rate{"comalign-c", 9600}, Rate{"comalign-d", 9600},
+                                           Rate{"comalign-e", 9600}, Rate{"comalign-f", 2400},
+                                           Rate{"comalign-g", 2400}, Rate{"comalign-h", 2400}));
+
+}  // namespace
+}  // namespace crt::bench
