@@ -15,7 +15,8 @@ TEST(IicalignFgh, HaveTheCounterCommands) {
     for (const std::string_view program : {"iicalign-f", "iicalign-g", "iicalign-h"}) {
         Bench bench{program};
         bench.with_sample_model().press('e');
-        EXPECT_THAT(bench.find(" WRITE TIME "), ::testing::Optional(::testing::Field(&Point::x, 28))) << program;
+        EXPECT_THAT(bench.find(" WRITE TIME "), ::testing::Optional(::testing::Field(&Point::x, 28)))
+            << program;
     }
 }
 
