@@ -3,7 +3,10 @@
 namespace crt::iic {
 namespace {
 
-const Texts kAdjustmentRows{" VCP ", " MAXMSB ", " MAXLSB "};
+// A function, since the chassis tables that hold these rows are built before main, in an order of their own.
+Texts adjustment_rows() {
+    return {" VCP ", " MAXMSB ", " MAXLSB "};
+}
 
 }  // namespace
 
@@ -17,11 +20,13 @@ Table adjustment_table_39() {
         .origin = one_based(3, 5),
         .widths = one_then(8, 13, 4),
         .headers{
-            {"    ", " HP", " HS", " VP", " VS", "PCC", "TRA", "PBL", "KBL", "TOP", "BOT", "HMO", "VMO", "CON"},
-            {"    ", "BRT", "ABL", "R_D", "G_D", "B_D", "SCO", "R_B", "G_B", "B_B", "SBR", "G2 ", "TIL", "HV "},
+            {"    ", " HP", " HS", " VP", " VS", "PCC", "TRA", "PBL", "KBL", "TOP", "BOT", "HMO", "VMO",
+             "CON"},
+            {"    ", "BRT", "ABL", "R_D", "G_D", "B_D", "SCO", "R_B", "G_B", "B_B", "SBR", "G2 ", "TIL",
+             "HV "},
             {"    ", "HSp", " "},
         },
-        .labels = kAdjustmentRows,
+        .labels = adjustment_rows(),
         .top_and_bottom = Edge::Stop,
         .echo = kBeep,
         .question = one_based(22, 19),
@@ -33,10 +38,12 @@ Table adjustment_table_26() {
         .origin = one_based(3, 7),
         .widths = one_then(8, 13, 4),
         .headers{
-            {"    ", " HP", " HS", " VP", " VS", "PCC", "TRA", "PBL", "KBL", "HLN", "VLN", "CON", "BRT", "ABL"},
-            {"    ", " R ", " G ", " B ", "SCO", "R_B", "G_B", "B_B", "SBR", "TIL", "SPK", "MIC", "CTM", "DEG"},
+            {"    ", " HP", " HS", " VP", " VS", "PCC", "TRA", "PBL", "KBL", "HLN", "VLN", "CON", "BRT",
+             "ABL"},
+            {"    ", " R ", " G ", " B ", "SCO", "R_B", "G_B", "B_B", "SBR", "TIL", "SPK", "MIC", "CTM",
+             "DEG"},
         },
-        .labels = kAdjustmentRows,
+        .labels = adjustment_rows(),
         .rows_between_blocks = 1,
         .lower_cursor_width = 3,
         .top_and_bottom = Edge::Stop,
@@ -70,7 +77,9 @@ Table location_table(Point origin, const Texts& labels) {
 }
 
 void sys_info(IicStation& station, const Texts& labels, const KeyRules& rules) {
-    const auto cell = [](SFD& record, int row, int column) -> TableCell { return record.Sys_Data(row, column); };
+    const auto cell = [](SFD& record, int row, int column) -> TableCell {
+        return record.Sys_Data(row, column);
+    };
     edit_table(station, location_table(one_based(10, 8), labels), cell, rules);
 }
 
@@ -82,7 +91,9 @@ void color_info(IicStation& station, const Texts& labels) {
         .labels = labels,
         .label_indent = 1,
     };
-    const auto cell = [](SFD& record, int row, int column) -> TableCell { return record.Color_Data(row, column); };
+    const auto cell = [](SFD& record, int row, int column) -> TableCell {
+        return record.Color_Data(row, column);
+    };
     edit_table(station, table, cell, kEditable);
 }
 

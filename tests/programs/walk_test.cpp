@@ -1,0 +1,117 @@
+// Every menu item of every program, chosen as a technician would, and left again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "bench/bench.h"
+#include "kit/work_file.h"
+
+namespace crt {
+
+void PrintTo(const Program& program, std::ostream* out) {
+    *out << program.name;
+}
+
+namespace bench {
+namespace {
+
+using enum KeyWord;
+
+constexpr Attribute kBarHighlight = blinking(kWhiteOnGreen);
+constexpr Attribute kPullDownHighlight = blinking(kWhiteOnMagenta);
+constexpr int kBarRow = 2;
+
+std::optional<int> bar_highlight(const Bench& bench) {
+    for (int x = 0; x < kColumns; ++x) {
+        if (bench.cell({x, kBarRow}).attribute == kBarHighlight) return x;
+    }
+    return std::nullopt;
+}
+
+std::optional<Point> pull_down_highlight(const Bench& bench) {
+    for (int y = kBarRow + 1; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x) {
+            if (bench.cell({x, y}).attribute == kPullDownHighlight) return Point{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
+// Keys that leave whatever a procedure shows: a screen, a dialog, a question, a table, a dump. Each other
+// key comes after an Esc, which also ends the cell editor that an Enter may have opened.
+constexpr std::array kWayOut{Esc, printing_key('y'), Esc, printing_key('n'), Esc, Enter, Esc, F10};
+
+// Presses the keys in turn until `back` holds. False when it never does.
+template <class Back>
+bool leave(Bench& bench, Back back) {
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        if (bench.ended()) return false;
+        if (back()) return true;
+        bench.press(kWayOut[attempt % kWayOut.size()]);
+    }
+    return back();
+}
+
+class EveryMenuItem : public ::testing::TestWithParam<Program> {};
+
+TEST_P(EveryMenuItem, RunsAndComesBackToTheMenus) {
+    Bench bench{GetParam().name};
+    if (GetParam().layout != nullptr) {
+        bench.with_sample_model();
+    } else {
+        bench.disk.put(kWorkFile, "BENCH.DAT");
+    }
+    bench.start();
+
+    std::vector<int> bar;
+    for (std::optional<int> column = bar_highlight(bench); column && std::ranges::count(bar, *column) == 0;
+         column = bar_highlight(bench)) {
+        bar.push_back(*column);
+        bench.press(Right);
+    }
+    ASSERT_FALSE(bar.empty()) << "no menu bar";
+
+    int items_run = 0;
+    for (const int column : bar) {
+        bench.press(Esc);
+        for (int tries = 0; bar_highlight(bench) != column && tries < 20; ++tries) bench.press(Right);
+        ASSERT_EQ(bar_highlight(bench), column);
+        bench.press(Enter);
+
+        std::vector<Point> items;
+        for (std::optional<Point> item = pull_down_highlight(bench);
+             item && std::ranges::count(items, *item) == 0; item = pull_down_highlight(bench)) {
+            items.push_back(*item);
+            bench.press(Down);
+        }
+        if (items.empty()) {  // a bar item that runs a procedure of its own
+            ++items_run;
+            EXPECT_TRUE(leave(bench, [&] { return bar_highlight(bench) == column; }))
+                << "bar item at column " << column << ": " << bench.row(23);
+            continue;
+        }
+        for (const Point item : items) {
+            for (int tries = 0; pull_down_highlight(bench) != item && tries < 20; ++tries) bench.press(Down);
+            const std::string text = bench.row(item.y);
+            bench.press(Enter);
+            ++items_run;
+            EXPECT_TRUE(leave(bench, [&] { return pull_down_highlight(bench) == item; }))
+                << text << " stays, showing " << bench.row(23);
+            ASSERT_FALSE(bench.ended()) << text << " ended the program";
+        }
+    }
+    EXPECT_GT(items_run, 1);
+}
+
+std::string name_of(const ::testing::TestParamInfo<Program>& program) {
+    std::string name{program.param.name};
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, EveryMenuItem, ::testing::ValuesIn(all_programs()), name_of);
+
+}  // namespace
+}  // namespace bench
+}  // namespace crt
