@@ -95,6 +95,15 @@ TEST(BalanceScreenB, KeepsItsValuesInSystemDataAndSavesTheFile) {
     EXPECT_EQ(bench.model().system_data(2).get(), 0x1234);
 }
 
+// On arriving at a row only its value, title and value's cell show it, but for the first row of misc 2.
+TEST(GeometryScreensB, RepaintTheArrivedRowWholeOnlyInMisc2RowZero) {
+    for (const auto& [item, repainted] : {std::pair{"  BALANCE  ", false}, std::pair{" MISCELLA2 ", true}}) {
+        Bench bench{"iicalign-b"};
+        on_sample(bench).choose(" DIST. ADJ ", item).press(Down, Up);
+        EXPECT_EQ(bench.cell({70, 8}).attribute, repainted ? kWhiteOnBlue : kGreyOnBlue) << item;
+    }
+}
+
 TEST(SizeMaximumScreen, WritesBothMaximaIntoTheMonitorEepromAfterSaving) {
     Bench bench{"iicalign-b"};
     on_sample(bench).edit_model([](SFD& record) {
@@ -182,6 +191,27 @@ TEST(CalEms, TakesAKeyPressForEachCalibrationPoint) {
     EXPECT_THAT(frames_of(bench, {Right}), ElementsAre("6E 50 84 03 EE 00 00 57"));
     EXPECT_EQ(bench.cell({27, 17}).attribute, kBlackOnGrey);
     EXPECT_THAT(frames_of(bench, {Esc}), IsEmpty());
+}
+
+// After both points the sensor is read until a key is pressed.
+TEST(CalEms, ReadsTheSensorAfterBothPoints) {
+    Bench bench{"iicalign-b"};
+    bench.monitor.mcu.ram[0x0296] = 0xFE;
+    on_sample(bench).choose("  COMMAND  ", "  CAL EMS   ").press(Enter);
+    EXPECT_THAT(frames_of(bench, {Enter}).at(0), "6E 50 84 03 EE 00 01 56");
+    EXPECT_EQ(bench.row(16).substr(56, 4), "  -2");
+    bench.press('x');
+    EXPECT_FALSE(bench.find("Earth Magnetic Sensor"));
+}
+
+TEST(ModelSaveB, AsksInItsOwnWordsAndHidesTheCursorAfterwards) {
+    Bench bench{"iicalign-b"};
+    on_sample(bench).choose("   EDIT    ", " MODEL SAVE ");
+    EXPECT_TRUE(bench.find(" Please Input the New Model Name : "));
+    bench.type("NEWONE").press(Enter);
+    EXPECT_EQ(bench.file("NEWONE.SFD"), bench.file("BENCH.SFD"));
+    EXPECT_THAT(bench.row(0), HasSubstr("NEWONE.DAT"));
+    EXPECT_FALSE(bench.terminal.shown().cursor_visible);
 }
 
 TEST(Osd, ShowsBothBytesAfterTheWrite) {
