@@ -23,17 +23,15 @@ constexpr int kColorCountItem = 35;
 // `system_data` entry k holds item 6 + k.
 constexpr int kFirstSystemItem = 6;
 
-constexpr Address kHsizeMaximum = eeprom(2, 0x88);
-constexpr Address kVsizeMaximum = eeprom(2, 0xC1);
-
-Number system_value(IicStation& station, int item) {
-    return station.FDATA.system_data(item - kFirstSystemItem);
-}
-
-Places system_places(IicStation& station, int first_item, int last_item) {
+// Where the record keeps the value of a geometry, balance, tilt or miscellaneous item: the geometry of
+// mode 1, or `system_data`.
+Places places_of(IicStation& station, std::initializer_list<int> items) {
+    SFD& record = station.FDATA;
     Places places;
-    for (int item = first_item; item <= last_item; ++item)
-        places.push_back({item, system_value(station, item)});
+    for (const int item : items) {
+        places.push_back({item, item < kGeometryItems ? record.Cal_Mnt(0, item)
+                                                      : record.system_data(item - kFirstSystemItem)});
+    }
     return places;
 }
 
@@ -57,12 +55,21 @@ void system_adj(IicStation& station, const BarPanel& panel, Places places) {
 
 constexpr int kSizemaxGroup = 7;
 
-Places size_places(IicStation& station, bool horizontal_too) {
-    SFD& record = station.FDATA;
-    Places places{{2, record.Cal_Mnt(0, 2)}, {15, system_value(station, 15)}};
-    if (horizontal_too)
-        places.insert(places.begin(), {{0, record.Cal_Mnt(0, 0)}, {14, system_value(station, 14)}});
-    return places;
+// A size maximum that the monitor keeps in its EEPROM too.
+struct SizeMaximum {
+    int item;
+    Address in_eeprom;
+};
+constexpr SizeMaximum kHsizeMaximum{.item = 14, .in_eeprom = eeprom(2, 0x88)};
+constexpr SizeMaximum kVsizeMaximum{.item = 15, .in_eeprom = eeprom(2, 0xC1)};
+
+void keep_size_maxima(IicStation& station, Adjustment& screen, std::initializer_list<SizeMaximum> maxima) {
+    screen.keep_and_save();
+    station.link.wait_for_monitor();
+    for (const SizeMaximum& maximum : maxima) {
+        write_EEP(station, maximum.in_eeprom, station.items.adjdat.at(maximum.item));
+        station.clock.delay(150ms);
+    }
 }
 
 // The colour table, byte by byte in memory order.
@@ -112,44 +119,32 @@ void fos_adj(IicStation& station) {
 void balance_adj(IicStation& station) {
     // Item 8 has no bar: its value goes back as it came.
     system_adj(station, geometry_panel(1, {6, 7, 9, 10, 11, 12}, 35, "<< GEOMETRIC BALANCE ADJUSTMENT >>"),
-               system_places(station, 6, 12));
+               places_of(station, {6, 7, 8, 9, 10, 11, 12}));
 }
 
 void tilt_adj(IicStation& station) {
     system_adj(station, geometry_panel(2, {13, 14, 15, 16, 17}, 43, "<< TILT & MISC ADJUSTMENT >>"),
-               system_places(station, 13, 17));
+               places_of(station, {13, 14, 15, 16, 17}));
 }
 
 void misc2_adj(IicStation& station) {
     system_adj(station, geometry_panel(3, {18, 19, 20, 21, 22}, 43, "<< MISCELLANEOUS ADJUSTMENT >>", 1),
-               system_places(station, 18, 22));
+               places_of(station, {18, 19, 20, 21, 22}));
 }
 
 void sizemax_adj(IicStation& station) {
     Adjustment screen{station,
                       geometry_panel(kSizemaxGroup, {0, 14, 2, 15}, 41, "<< H/V-SIZE MAX ADJUSTMENT >>"),
-                      Sending::BeforeEveryKey, size_places(station, true)};
+                      Sending::BeforeEveryKey, places_of(station, {0, 14, 2, 15})};
     screen.preload();
-    if (!screen.confirmed()) return;
-
-    screen.keep_and_save();
-    station.link.wait_for_monitor();
-    write_EEP(station, kHsizeMaximum, station.items.adjdat[14]);
-    station.clock.delay(150ms);
-    write_EEP(station, kVsizeMaximum, station.items.adjdat[15]);
-    station.clock.delay(150ms);
+    if (screen.confirmed()) keep_size_maxima(station, screen, {kHsizeMaximum, kVsizeMaximum});
 }
 
 // Shares its group with the size-maximum screen, and opens on one of its own two rows.
 void vsmax_adj(IicStation& station) {
     Adjustment screen{station, geometry_panel(kSizemaxGroup, {2, 15}, 43, "<< V-SIZE MAX ADJUSTMENT >>"),
-                      Sending::BeforeEveryKey, size_places(station, false)};
-    if (!screen.confirmed()) return;
-
-    screen.keep_and_save();
-    station.link.wait_for_monitor();
-    write_EEP(station, kVsizeMaximum, station.items.adjdat[15]);
-    station.clock.delay(150ms);
+                      Sending::BeforeEveryKey, places_of(station, {2, 15})};
+    if (screen.confirmed()) keep_size_maxima(station, screen, {kVsizeMaximum});
 }
 
 void drive_adj(IicStation& station) {
