@@ -3,6 +3,7 @@
 
 #include "bench/bench.h"
 #include "variants/comalign-bh/displays.h"
+#include "variants/comalign-bh/value_keys.h"
 
 namespace crt {
 namespace {
@@ -36,6 +37,25 @@ TEST(FosDataDisplay, ShowsEachValueAsABarOf31CellsAndScaled) {
     bench.press(KeyWord::Esc);
     ASSERT_TRUE(bench.ended());
     EXPECT_TRUE(key_left);
+}
+
+TEST(SingleBarKeysOfComalignF, SendTheItemAfterEveryKey) {
+    Bench bench{"comalign-f"};
+    std::vector<Key> keys;
+    bench.start_with([&](const Hardware& hardware) {
+        SerialStation station{hardware, kChassis};
+        station.com.init_sio();
+        station.items.adjdat[1] = 64;
+        station.items.adjno = 1;
+        for (int n = 0; n < 5; ++n)
+            keys.push_back(comalign_bh::data1keycheck_sending_every_key(station, {.item = 1}));
+    });
+    bench.com1.restart();
+    bench.press(KeyWord::Up, KeyWord::Right, 'x');
+    ASSERT_TRUE(bench.ended());
+    // An extended key is two characters, and each is a key here.
+    EXPECT_THAT(keys, ::testing::ElementsAre(Key::Prefix, Key::Up, Key::Prefix, Key::Right, key_of('X')));
+    EXPECT_EQ(bench.com1.text(), "E3 E3 40 40 E3 E3 40 40 E3 E3 40 40 E3 E3 41 41 E3 E3 41 41");
 }
 
 }  // namespace
