@@ -13,9 +13,9 @@ struct Visit {
     std::string_view program;
     std::string_view bar;   // the bar item; for a chassis without pull-downs, its hot key
     std::string_view item;  // the pull-down's item
-    std::string_view opened;
+    std::string opened;
     std::vector<Press> keys;
-    std::string_view then;
+    std::string then;
 };
 
 void PrintTo(const Visit& visit, std::ostream* out) {
@@ -41,12 +41,13 @@ TEST_P(SerialVisit, SendsTheseBytesWithThesePauses) {
 }
 
 // The link open command: four copies of FCh, each after its pause, the slow form 100 ms after the call.
-constexpr std::string_view kSlowOpen = "+115 FC +15 FC +15 FC +15 FC";
-constexpr std::string_view kFastOpen = "+10 FC +10 FC +10 FC +10 FC";
+const std::string kSlowOpen = "+115 FC +15 FC +15 FC +15 FC";
+const std::string kFastOpen = "+10 FC +10 FC +10 FC +10 FC";
 
 INSTANTIATE_TEST_SUITE_P(
     ComalignA, SerialVisit,
     ::testing::Values(
+        Visit{"comalign-a", "  COMMAND  ", " USER ALL  DEL.", "", {'y'}, "+10 F8 +10 F8"},
         Visit{"comalign-a", " HOLD / FOS", " FOS    ADJ", "", {Right}, "+20 E4 +10 E4 +10 41 +10 41"},
         Visit{"comalign-a",
               " HOLD / FOS",
@@ -104,6 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ComalignB, SerialVisit,
     ::testing::Values(
+        Visit{"comalign-b", "  COMMAND  ", " FACTORY  ON  ", "", {'y'}, "+10 F3 +10 F3"},
+        Visit{"comalign-b", "  COMMAND  ", " FACTORY  OFF ", "", {'y'}, "+10 F4 +10 F4"},
+        Visit{"comalign-b", "  EEPROM   ", "EEPROM CLEAR", "", {'y'}, "+10 D5 +10 D5"},
+        Visit{"comalign-b",
+              " COLOR ADJ.",
+              " COLOR_TEMP.",
+              "",
+              {Right, Enter},
+              "+10 EB +10 EB +30 01 +10 01 +30 F1 +10 F1"},
+        Visit{"comalign-b", " COM / EXIT", " COM PORT", "", {Enter}, "+0 A3"},
         Visit{"comalign-b", " FOS / HOLD", " FOS    ADJ", "", {Right}, "+20 E4 +10 E4 +20 41 +10 41"},
         Visit{"comalign-b", " COLOR ADJ.", " COLOR1 ADJ", "", {Enter}, "+10 F1 +10 F1"},
         Visit{"comalign-b",
@@ -124,6 +135,55 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ComalignCd, SerialVisit,
     ::testing::Values(
+        Visit{"comalign-c",
+              "  COMMAND  ",
+              " FACTORY  ON   ",
+              "",
+              {'y'},
+              kSlowOpen + " +115 F3 +15 F3 +15 F3 +15 F3"},
+        Visit{"comalign-c",
+              "  COMMAND  ",
+              " FACTORY  OFF  ",
+              "",
+              {'y'},
+              kSlowOpen + " +115 F4 +15 F4 +15 F4 +15 F4"},
+        Visit{"comalign-c",
+              "  COMMAND  ",
+              " FAC. ALL DEL. ",
+              "",
+              {'y'},
+              kSlowOpen + " +115 F5 +15 F5 +15 F5 +15 F5"},
+        Visit{"comalign-c",
+              "  EEPROM   ",
+              "EEPROM CLEAR",
+              "",
+              {'y'},
+              kSlowOpen + " +115 D5 +15 D5 +15 D5 +15 D5"},
+        Visit{"comalign-d",
+              "  COMMAND  ",
+              " FACTORY ON    ",
+              "",
+              {'y'},
+              kSlowOpen + " +115 F3 +15 F3 +15 F3 +15 F3"},
+        Visit{"comalign-d",
+              "  COMMAND  ",
+              " FACTORY OFF   ",
+              "",
+              {'y'},
+              kSlowOpen + " +115 F4 +15 F4 +15 F4 +15 F4"},
+        Visit{"comalign-d",
+              "  COMMAND  ",
+              " FAC. ALL DEL. ",
+              "",
+              {'y'},
+              kSlowOpen + " +115 F5 +15 F5 +15 F5 +15 F5"},
+        Visit{"comalign-d",
+              "  COMMAND  ",
+              " USER ALL DEL. ",
+              "",
+              {'y'},
+              kSlowOpen + " +115 F7 +15 F7 +15 F7 +15 F7"},
+        Visit{"comalign-d", " SET / EXIT", " COM PORT", "", {Enter}, "+0 A3"},
         Visit{"comalign-c",
               "  FOS ADJ. ",
               " FOS  ADJ.  ",
@@ -211,6 +271,31 @@ INSTANTIATE_TEST_SUITE_P(
     ComalignE, SerialVisit,
     ::testing::Values(
         Visit{"comalign-e",
+              "  COMMAND  ",
+              " FACTORY OFF  ",
+              "",
+              {'y'},
+              kFastOpen + " +110 F4 +10 F4 +10 F4 +10 F4"},
+        Visit{"comalign-e",
+              "  COMMAND  ",
+              " FAC. ALL DEL.",
+              "",
+              {'y'},
+              kFastOpen + " +110 F5 +10 F5 +10 F5 +10 F5"},
+        Visit{"comalign-e",
+              "  COMMAND  ",
+              " USER ALL DEL.",
+              "",
+              {'y'},
+              kFastOpen + " +110 F7 +10 F7 +10 F7 +10 F7"},
+        Visit{"comalign-e",
+              "  EEPROM   ",
+              " EEPROM CLEAR ",
+              "",
+              {'y'},
+              kFastOpen + " +110 D5 +10 D5 +10 D5 +10 D5"},
+        Visit{"comalign-e", " SET / EXIT", " COM PORT", "", {Enter}, "+0 A3"},
+        Visit{"comalign-e",
               "  FOS ADJ. ",
               " FOS ADJ. ",
               kFastOpen,
@@ -254,6 +339,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ComalignFgh, SerialVisit,
     ::testing::Values(
+        Visit{"comalign-f", "  COMMAND  ", " FACTORY   ON  ", "", {'y'}, "+10 F3 +10 F3"},
+        Visit{"comalign-f", "  COMMAND  ", " FACTORY   OFF ", "", {'y'}, "+10 F4 +10 F4"},
+        Visit{"comalign-f", "  COMMAND  ", " USER ALL  DEL.", "", {'y'}, "+10 F8 +10 F8"},
+        Visit{"comalign-f", "  EEPROM   ", "EEPROM CLEAR", "", {'y'}, "+10 D5 +10 D5"},
+        Visit{"comalign-g", "  COMMAND  ", " FACT. ON  ", "", {'y'}, "+10 B3 +10 B3"},
+        Visit{"comalign-g", "  COMMAND  ", " FACT. OFF ", "", {'y'}, "+10 B4 +10 B4"},
+        Visit{"comalign-g", "  COMMAND  ", " USER  DEL.", "", {'y'}, "+10 B6 +10 B6"},
+        Visit{"comalign-g", "  EEPROM   ", " EEPROM  CLEAR ", "", {'y'}, "+10 D5 +10 D5"},
         Visit{"comalign-f",
               "  FOS ADJ. ",
               " FOS ADJ. ",
