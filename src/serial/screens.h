@@ -43,7 +43,7 @@ private:
     std::vector<std::pair<int, int>> kept_;  // item, value
 };
 
-// A screen whose bars stand on every second row from row 8, under a title at (column, 5).
+// A screen of the bars given, under a title on the frame's top row.
 BarPanel bar_panel(int barno, std::vector<Bar> bars, Rect frame, int title_column, std::string_view title);
 
 // The frame and title of a screen with two bars, on rows 14 and 17.
