@@ -1,4 +1,6 @@
 // What each serial program sends, and when: every byte after the pause before it, in milliseconds.
+#include <optional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -47,6 +49,14 @@ const std::string kFastOpen = "+10 FC +10 FC +10 FC +10 FC";
 INSTANTIATE_TEST_SUITE_P(
     ComalignA, SerialVisit,
     ::testing::Values(
+        Visit{"comalign-a",
+              " HOLD / FOS",
+              " FOS    ADJ",
+              "",
+              {End, Right},
+              "+20 E4 +10 E4 +10 7F +10 7F +40 E4 +10 E4 +10 7F +10 7F"},
+        Visit{"comalign-a", " HOLD / FOS", " FOS    ADJ", "", {Up, Left}, "+20 E5 +10 E5 +10 3F +10 3F"},
+        Visit{"comalign-a", " COLOR  ADJ", " ABL ADJUST  ", "+10 EA +10 EA +10 7F +10 7F", {Up, Down}, ""},
         Visit{"comalign-a", "  COMMAND  ", " USER ALL  DEL.", "", {'y'}, "+10 F8 +10 F8"},
         Visit{"comalign-a", " HOLD / FOS", " FOS    ADJ", "", {Right}, "+20 E4 +10 E4 +10 41 +10 41"},
         Visit{"comalign-a",
@@ -363,6 +373,50 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"comalign-g", "  COM SET  ", " PORT SET ", "", {Enter}, ""},
         Visit{"comalign-h", "f", "", "", {Right}, "+20 E4 +10 E4 +10 41 +10 41"},
         Visit{"comalign-h", "f", "", "", {Enter}, ""}, Visit{"comalign-h", "l", "", "", {Enter}, "+0 A3"}));
+
+// The operator's own EXT-BRIGHT comes back from a visit that held it, though the monitor was not told.
+TEST(ComalignB, SubBrightGivesExtBrightItsValueBack) {
+    Bench bench{"comalign-b"};
+    bench.choose(" COLOR ADJ.", " BRT ADJUST").press(Esc);
+    bench.choose(" COLOR ADJ.", " BRT ADJUST");
+    bench.com1.restart();
+    bench.press(Down, Down);
+    EXPECT_EQ(bench.com1.text(), "E9 E9 7F 7F E9 E9 40 40");
+}
+
+TEST(ComalignA, ColorTemperatureOpensOnTheModeLastSent) {
+    Bench bench{"comalign-a"};
+    bench.choose(" COLOR  ADJ", " COLOR_TEMP. ").press(Right, Right, Enter);
+    bench.choose(" COLOR  ADJ", " COLOR_TEMP. ");
+    EXPECT_EQ(bench.cell({54, 18}).attribute, blinking(kWhiteOnMagenta));
+    EXPECT_EQ(bench.cell({40, 18}).attribute, kWhiteOnBlue);
+    EXPECT_EQ(bench.cell({68, 18}).attribute, kWhiteOnBlue);
+}
+
+struct Title {
+    std::string_view program;
+    std::optional<std::string_view> work_file;
+    std::string_view shown;  // from column 45
+};
+
+class SerialTitle : public ::testing::TestWithParam<Title> {};
+
+TEST_P(SerialTitle, ShowsTheWorkNameAsItsChassisDoes) {
+    Bench bench{GetParam().program};
+    if (GetParam().work_file) bench.disk.put("MNT.WRK", *GetParam().work_file);
+    bench.start();
+    EXPECT_EQ(bench.row(0).substr(45, GetParam().shown.size()), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SerialTitle,
+                         ::testing::Values(Title{"comalign-b", std::nullopt, "             >>\xB0"},
+                                           Title{"comalign-b", "TWENTYTWOCHARACTERS.DAT",
+                                                 "TWENTYTWOCHARACTERS.DA\xB1"},
+                                           Title{"comalign-c", std::nullopt, "               \xB0"},
+                                           Title{"comalign-c", "ABC.DAT", "        ABC.DAT\xB0"},
+                                           Title{"comalign-c", "FIFTEENCHARS.DAT", " FIFTEENCHARS.D\xB0"},
+                                           Title{"comalign-d", "ABC.DAT\r\n", "ABC.DAT      >>"},
+                                           Title{"comalign-h", "FIFTEENCHARS.DAT", "FIFTEENCHARS.D>"}));
 
 struct Rate {
     std::string_view program;
