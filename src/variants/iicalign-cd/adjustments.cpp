@@ -1,5 +1,7 @@
 #include "variants/iicalign-cd/adjustments.h"
 
+#include <functional>
+
 #include "procedures/adjustment.h"
 #include "procedures/geometry.h"
 #include "procedures/prompts.h"
@@ -12,10 +14,15 @@ using namespace iic;
 constexpr int kTilt = 21;
 constexpr int kColorCurve = 24;  // its maximum is the number of colour temperatures
 
-// True after Enter.
-bool adjusted(IicStation& station, const BarPanel& panel, Sending sending) {
+// Enter tells the monitor to store while the panel is still up.
+void adjust(IicStation& station, const BarPanel& panel, Sending sending,
+            const std::function<void()>& on_enter) {
     Adjustment screen{station, panel, sending};
-    return screen.confirmed();
+    if (screen.confirmed()) on_enter();
+}
+
+std::function<void()> telling(IicStation& station, Vcp command, int value, milliseconds pause) {
+    return [=, &station] { station.link.store(command, value, pause); };
 }
 
 std::optional<int> ask_color_temperature(IicStation& station, std::string_view prompt) {
@@ -23,33 +30,32 @@ std::optional<int> ask_color_temperature(IicStation& station, std::string_view p
 }
 
 void color_adj(IicStation& station, const BarPanel& panel, std::string_view prompt, milliseconds pause) {
-    const std::optional<int> color = ask_color_temperature(station, prompt);
-    if (color && adjusted(station, panel, Sending::AfterValueKeys))
-        station.link.store(Vcp::StoreColor, *color, pause);
+    if (const std::optional<int> color = ask_color_temperature(station, prompt)) {
+        adjust(station, panel, Sending::AfterValueKeys, telling(station, Vcp::StoreColor, *color, pause));
+    }
 }
 
-bool geometry_adjusted(IicStation& station) {
-    if (!ask_mode(station)) return false;
+void geometry_adj(IicStation& station, const std::function<void()>& after_store) {
+    if (!ask_mode(station)) return;
     load_geometry(station);
-    if (!adjusted(station, fos_panel(), Sending::BeforeEveryKey)) return false;
-    store_geometry(station);
-    return true;
+    adjust(station, fos_panel(), Sending::BeforeEveryKey, [&] {
+        store_geometry(station);
+        after_store();
+    });
 }
 
 }  // namespace
 
 void fos_adj(IicStation& station) {
-    geometry_adjusted(station);
+    geometry_adj(station, [] {});
 }
 
 void fos_adj_and_save(IicStation& station) {
-    if (geometry_adjusted(station)) station.model.data_save_auto();
+    geometry_adj(station, [&] { station.model.data_save_auto(); });
 }
 
 void balance_adj(IicStation& station, const BarPanel& panel) {
-    if (adjusted(station, panel, Sending::BeforeEveryKey)) {
-        station.link.store(Vcp::StoreSettings, 0, 150ms);
-    }
+    adjust(station, panel, Sending::BeforeEveryKey, telling(station, Vcp::StoreSettings, 0, 150ms));
 }
 
 BarPanel tilt_panel(std::initializer_list<int> items) {
@@ -77,9 +83,8 @@ void bias_adj(IicStation& station) {
 }
 
 void luminance_adj(IicStation& station, LuminanceStore store) {
-    if (adjusted(station, luminance_panel(5, {10, 11, 12}), Sending::AfterValueKeys)) {
-        station.link.store(store.command, store.value, 150ms);
-    }
+    adjust(station, luminance_panel(5, {10, 11, 12}), Sending::AfterValueKeys,
+           telling(station, store.command, store.value, 150ms));
 }
 
 }  // namespace crt::iicalign_cd
