@@ -4,28 +4,19 @@
 
 #include <new>
 
-#include "platform/linux/directory.h"
-#include "platform/linux/monotonic_timer.h"
 #include "platform/linux/ppdev_port.h"
+#include "platform/linux/signals.h"
 #include "platform/linux/tty_line.h"
-#include "platform/linux/tty_terminal.h"
 #include "platform/pc.h"
 
 namespace crt {
 
-int run_on_linux(const std::function<void(const Hardware&)>& program) {
+int on_linux(const std::function<void(LinuxHost&)>& body) {
     install_signal_handlers();
     ProgramExit exit{.code = 2};
     try {
-        const std::filesystem::path here = ".";
-        SystemCalls system;
-        TtyTerminal terminal;
-        MonotonicTimer timer;
-        Directory disk{system, here};
-        PpdevPort lpt1{system, here};
-        TtyLine com1{system, here, 1};
-        TtyLine com2{system, here, 2};
-        program({terminal, timer, disk, {lpt1, com1, com2}});
+        LinuxHost host;
+        body(host);
     } catch (const ProgramExit& requested) {
         exit = requested;
     } catch (const std::bad_alloc&) {
@@ -36,6 +27,15 @@ int run_on_linux(const std::function<void(const Hardware&)>& program) {
     write_fully(STDOUT_FILENO, exit.last_words);
     say_it_now();
     return exit.code;
+}
+
+int run_on_linux(const std::function<void(const Hardware&)>& program) {
+    return on_linux([&](LinuxHost& host) {
+        PpdevPort lpt1{host.system, "."};
+        TtyLine com1{host.system, ".", 1};
+        TtyLine com2{host.system, ".", 2};
+        program({host.terminal, host.timer, host.disk, {lpt1, com1, com2}});
+    });
 }
 
 }  // namespace crt
