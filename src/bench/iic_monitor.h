@@ -89,6 +89,9 @@ public:
     void write_data(Byte data) override;
     Byte read_status() override;
 
+    // Whether the last frame has not ended yet.
+    bool in_frame() const { return in_frame_; }
+
     // The frames with more than their address, replies included, and the same as text for a test to compare.
     std::vector<IicFrame> sent() const;
     std::vector<std::string> texts() const;

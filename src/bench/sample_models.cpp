@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/work_file.h"
+#include "platform/text.h"
 
 namespace crt::bench {
 namespace {
@@ -68,15 +69,20 @@ void fill_registers(const Layout& layout, SFD& record) {
 
 }  // namespace
 
+Bytes sample_edid() {
+    Bytes edid(kEdidSize);
+    std::ranges::copy(kEdidStart, edid.begin());
+    seal_edid(edid);
+    return edid;
+}
+
 SFD sample_record(const Layout& layout) {
     SFD record{layout};
     if (layout.ADJ_Data.rows > 0) fill_rows(layout, record);
     fill_modes(record);
     if (layout.QJSYNC_Data.rows > 0 || layout.Video_Data.rows > 0) fill_registers(layout, record);
 
-    const std::span<Byte> edid = record.DDC_Data();
-    std::ranges::copy(kEdidStart, edid.begin());
-    seal_edid(edid);
+    std::ranges::copy(sample_edid(), record.DDC_Data().begin());
 
     for (int row = 0; row < layout.Color_Data.rows; ++row) {
         for (int column = 0; column < layout.Color_Data.columns; ++column)
@@ -98,6 +104,26 @@ void lay_out_sample_model(Disk& disk, const Layout& layout) {
     if (!disk.write(name + ".SFD", {reinterpret_cast<const char*>(bytes.data()), bytes.size()}) ||
         !disk.write(kWorkFile, name + ".DAT")) {
         throw std::runtime_error{"The sample model cannot be written"};
+    }
+}
+
+void lay_out_sample_downloads(Disk& disk) {
+    std::string edid;
+    const Bytes bytes = sample_edid();
+    for (std::size_t i = 0; i < bytes.size(); ++i) edid += hex(bytes[i]) + (i % 16 == 15 ? "\n" : " ");
+    const std::string name{kSampleModel};
+    if (!disk.write_text(name + ".edd", edid) || !disk.write_text(name + ".2ab", "BENCH\nCRT-17\n$\n") ||
+        !disk.write(kWorkFile, name + ".DAT")) {
+        throw std::runtime_error{"The sample download files cannot be written"};
+    }
+}
+
+void lay_out_bench(Disk& disk, const Program& program) {
+    if (!disk.read(kWorkFile).missing) return;
+    if (program.layout != nullptr) {
+        lay_out_sample_model(disk, *program.layout);
+    } else {
+        lay_out_sample_downloads(disk);
     }
 }
 
