@@ -23,7 +23,8 @@ bool exit_confirmed(Station& station) {
 
 }  // namespace
 
-DialogText command_text(int title_column, std::string_view title, std::string_view question, std::string_view hint, int result_column, std::string_view result) {
+DialogText command_text(int title_column, std::string_view title, std::string_view question,
+                        std::string_view hint, int result_column, std::string_view result) {
     return {
         .title{{title_column, 11}, title},
         .question{{22, 14}, question},

@@ -33,7 +33,8 @@ struct DialogText {
 };
 
 // The usual dialog in the command frame: one hint, and perhaps a result in the last row.
-DialogText command_text(int title_column, std::string_view title, std::string_view question, std::string_view hint, int result_column = 0, std::string_view result = {});
+DialogText command_text(int title_column, std::string_view title, std::string_view question,
+                        std::string_view hint, int result_column = 0, std::string_view result = {});
 
 class Dialog {
 public:

@@ -31,7 +31,7 @@ struct MenuTree {
     std::string_view hot_keys;
     BarSpacing spacing;
     std::vector<PullDown<Family>> pull_downs;
-    std::vector<MenuItem<Family>> commands;  // further bar items, which run at once
+    std::vector<MenuItem<Family>> commands;    // further bar items, which run at once
     std::function<void(Family&)> at_menu_bar;  // each time the bar is about to take a choice
 
     // For a chassis that is another with an item changed.

@@ -60,7 +60,8 @@ void Text_Tag(Console& console, Attribute attribute, const Grid& grid) {
     Text_Eline(console, attribute, grid);
 }
 
-void print_headers(Console& console, Attribute attribute, const Grid& grid, const std::vector<std::string_view>& headers, int indent) {
+void print_headers(Console& console, Attribute attribute, const Grid& grid,
+                   const std::vector<std::string_view>& headers, int indent) {
     for (int column = 0; column < count_of(headers); ++column) {
         console.print(grid.inside(column, 0).right(indent), attribute, headers[column]);
     }

@@ -25,6 +25,7 @@ std::vector<int> one_then(int first, int count, int size);
 void Text_Tag(Console& console, Attribute attribute, const Grid& grid);
 
 // Prints the texts into the first row, one to a column.
-void print_headers(Console& console, Attribute attribute, const Grid& grid, const std::vector<std::string_view>& headers, int indent = 0);
+void print_headers(Console& console, Attribute attribute, const Grid& grid,
+                   const std::vector<std::string_view>& headers, int indent = 0);
 
 }  // namespace crt

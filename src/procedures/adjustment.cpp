@@ -24,12 +24,16 @@ void keep_values(IicStation& station, const Places& places) {
 }
 
 void send_value(IicStation& station, int item, int value, milliseconds pause) {
-    if (station.adjdatmax(item) != 0) station.link.set_vcp(Vcp{station.FDATA.ADJ_Data(SFD::kCodeRow, item)}, value);
+    if (station.adjdatmax(item) != 0)
+        station.link.set_vcp(Vcp{station.FDATA.ADJ_Data(SFD::kCodeRow, item)}, value);
     station.clock.delay(pause);
 }
 
 Adjustment::Adjustment(IicStation& station, const BarPanel& panel, Sending sending, Places places)
-    : station_(station), bars_(panel.bars), places_(std::move(places)), screen_(station, panel, hooks_for(station, sending)) {
+    : station_(station),
+      bars_(panel.bars),
+      places_(std::move(places)),
+      screen_(station, panel, hooks_for(station, sending)) {
     load_values(station, places_);
     station.link.wait_for_monitor();
 }

@@ -1,5 +1,5 @@
-// What the bar screens of the IIC family are made of: values that come from the model record, go to the monitor
-// in set-feature frames, and may go back into the record.
+// What the bar screens of the IIC family are made of: values that come from the model record, go to the
+// monitor in set-feature frames, and may go back into the record.
 #pragma once
 
 #include <optional>

@@ -23,7 +23,8 @@ void view(IicStation& station, const Dump& dump) {
 }
 
 void view_two_pages(IicStation& station, int first) {
-    view(station, {.plan{.blocks{eeprom(first, 0), eeprom(first, 0x80), eeprom(first + 1, 0), eeprom(first + 1, 0x80)}}});
+    view(station, {.plan{.blocks{eeprom(first, 0), eeprom(first, 0x80), eeprom(first + 1, 0),
+                                 eeprom(first + 1, 0x80)}}});
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ void view_two_pages(IicStation& station, int first) {
 HexDump::HexDump(IicStation& station, const Dump& dump) : area_(station.console, {1, 5, 77, 22}) {
     station.link.wait_for_monitor();
     box(station.console, kBlueOnBrown, {1, 5, 77, 22});
-    reply_ = read_memory(station.link, dump.plan, [&](ByteSpan so_far) { show(station.console, dump, so_far); });
+    reply_ =
+        read_memory(station.link, dump.plan, [&](ByteSpan so_far) { show(station.console, dump, so_far); });
 }
 
 void kx4_eeprom1(IicStation& station) {

@@ -26,12 +26,14 @@ void init_eep(IicStation& station, const PageDialog& pages) {
     const Key key = mkeycheck(station.keyboard);
     station.link.wait_for_monitor();
     for (int page = 0; page < kPages; ++page) {
-        if (key == key_of(pages.all_pages) || byte_of(key) == pages.first_page + page) erase_page(station.link, page);
+        if (key == key_of(pages.all_pages) || byte_of(key) == pages.first_page + page)
+            erase_page(station.link, page);
     }
 }
 
 void init_2408(IicStation& station) {
-    DialogText text = command_text(33, "<< EEPROM INIT >>", " Do you want to init EEPROM ? ", "'Y' Key : You can start to init !!");
+    DialogText text = command_text(33, "<< EEPROM INIT >>", " Do you want to init EEPROM ? ",
+                                   "'Y' Key : You can start to init !!");
     text.frame.cleared = {2, 5, 77, 20};
     const Dialog dialog{station, text};
     if (mkeycheck(station.keyboard) != Key::Yes) return;

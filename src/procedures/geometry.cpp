@@ -18,7 +18,8 @@ int geometry_of(SFD& record, int mode, int item) {
     return low_word(base_of(record, mode, item) + record.Cal_Mnt(mode - 1, item).get());
 }
 
-// A mode as the microcontroller keeps it: kHz in 32nds over two bytes, whole Hz, the polarities, the geometry.
+// A mode as the microcontroller keeps it: kHz in 32nds over two bytes, whole Hz, the polarities, the
+// geometry.
 Bytes mode_record(SFD& record, int mode) {
     const Mode_Save entry = record.MData(mode - 1);
     const long long hf = truncated(entry.Frequency(Mode_Save::kHorizontal) * 32.0);
@@ -27,7 +28,8 @@ Bytes mode_record(SFD& record, int mode) {
     const long long vf = hertz - static_cast<double>(whole) > 0.49 ? whole + 1 : whole;
 
     Bytes bytes{low_byte(hf >> 5 & 0x7F), low_byte(hf & 0x1F), low_byte(vf), low_byte(entry.Polarity() & 3)};
-    for (int item = 0; item < kGeometryItems; ++item) bytes.push_back(low_byte(geometry_of(record, mode, item)));
+    for (int item = 0; item < kGeometryItems; ++item)
+        bytes.push_back(low_byte(geometry_of(record, mode, item)));
     return bytes;
 }
 
@@ -35,7 +37,9 @@ void sweep(IicStation& station, int item) {
     constexpr int kRestingValue = 127;
     const int maximum = station.adjdatmax(item);
     const int step = std::max(maximum / 31, 1);
-    const auto set = [&](int value) { send_value(station, item, station.items.adjdat.at(item) = value, 10ms); };
+    const auto set = [&](int value) {
+        send_value(station, item, station.items.adjdat.at(item) = value, 10ms);
+    };
     for (int value = 0; value < maximum; value += step) set(value);
     for (int value = maximum; value > 0; value -= step) set(value);
     send_value(station, item, kRestingValue, 10ms);

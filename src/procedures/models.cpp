@@ -29,7 +29,8 @@ void create_model(IicStation& station, std::string_view prompt) {
 
     // With a blank or a dot in its name, neither the picker nor the work file would find the model again.
     if (name.empty() || !station.model.report_unless(is_short_name(file))) return;
-    if (iffile(station.disk, file) && !yes_no(station, one_based(20, 20), " Overwrite the Old Model ? : ( Y / N )  ")) {
+    if (iffile(station.disk, file) &&
+        !yes_no(station, one_based(20, 20), " Overwrite the Old Model ? : ( Y / N )  ")) {
         return;
     }
     if (station.model.data_save(file)) station.model.model_set(name);

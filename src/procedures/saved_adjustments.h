@@ -5,6 +5,7 @@
 
 namespace crt::iic {
 
+// clang-format off
 inline const std::vector<std::string_view> kSavedItems{
     " H-POSI ", " H-SIZE ", " V-POSI ", " V-SIZE ", " S_PCC ", " TRAPEZOID ",  //
     " PIN BALANCE ", " PARALLELOGRAM ", " TOP CORNER ", " BOTTOM CORNER ", " H MOIRE ", " V MOIRE ",
@@ -13,6 +14,7 @@ inline const std::vector<std::string_view> kSavedItems{
     " R-BIAS ", " G-BIAS ", " B-BIAS ", " SUB BRIGHT ", " G2_ADJ",
     " TILT ", " High Voltage ", " Hsize PWM ", " DEGAUSSING ",
 };
+// clang-format on
 
 // Where `SaveADJData` keeps the items of a panel.
 Places saved_values(IicStation& station, const BarPanel& panel);

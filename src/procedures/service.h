@@ -6,9 +6,10 @@
 
 namespace crt::iic {
 
-// On Y: waits for the monitor, repeats the command until it is acknowledged, and pauses. A result line, if the
-// text has one, then stands for as long again.
-void command_dialog(IicStation& station, const DialogText& text, Vcp command, int value = 0, milliseconds pause = 0ms);
+// On Y: waits for the monitor, repeats the command until it is acknowledged, and pauses. A result line, if
+// the text has one, then stands for as long again.
+void command_dialog(IicStation& station, const DialogText& text, Vcp command, int value = 0,
+                    milliseconds pause = 0ms);
 
 // Into and out of the preset mode, in which the monitor takes adjustments.
 void adj_start(IicStation& station);
@@ -33,16 +34,19 @@ bool write_checked(IicStation& station, Address address, ByteSpan bytes);
 // A blinking line above a dialog, for as long as its work lasts.
 void show_progress(IicStation& station, std::string_view text);
 
-inline const DialogText kAdjustStart = command_text(33, "<< ADJUST START >>", " Do you want to Start auto adjust ? ", "'Y' Key : You can start to adjust !!");
+inline const DialogText kAdjustStart = command_text(
+    33, "<< ADJUST START >>", " Do you want to Start auto adjust ? ", "'Y' Key : You can start to adjust !!");
 
-inline const DialogText kAdjustExit = command_text(33, "<< ADJUST EXIT >>", " Do you want to Quit auto adjust  ? ", "'Y' Key : will Quit auto adjust !!");
+inline const DialogText kAdjustExit = command_text(
+    33, "<< ADJUST EXIT >>", " Do you want to Quit auto adjust  ? ", "'Y' Key : will Quit auto adjust !!");
 
 // Between the user's own picture and full white.
 inline const SelfRaster kSelfOsd{
     .text{
         .title{{24, 11}, "<< Changing Self Raster Mode >>"},
         .question{{22, 14}, " Do you want to change Self Raster ? "},
-        .hints{{{21, 17}, "'Y' Key : will change to user's SelfOSD!!"}, {{21, 18}, "'N' Key : will return to full white!!"}},
+        .hints{{{21, 17}, "'Y' Key : will change to user's SelfOSD!!"},
+               {{21, 18}, "'N' Key : will return to full white!!"}},
     },
     .flag = eeprom(3, 0x7A),
 };
@@ -50,7 +54,8 @@ inline const SelfRaster kSelfOsd{
 inline const DialogText kRemoveSelfRaster{
     .title{{24, 11}, "<< Self Raster Disable/Enable >>"},
     .question{{22, 14}, " Do you want to Remove Self Raster ? "},
-    .hints{{{22, 17}, "'Y' Key : will Remove Self Raster !!"}, {{22, 18}, "'N' Key : will Enable Self Raster !!"}},
+    .hints{{{22, 17}, "'Y' Key : will Remove Self Raster !!"},
+           {{22, 18}, "'N' Key : will Enable Self Raster !!"}},
 };
 
 }  // namespace crt::iic

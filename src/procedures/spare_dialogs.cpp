@@ -42,17 +42,18 @@ Key read_key_as_a_bar_would(IicStation& station) {
 
 void save_color(IicStation& station) {
     constexpr int kCompensatedHSize = 4;
-    const Dialog dialog{station,
-                        {
-                            .frame{.outer = kTallFrame.outer, .inner{22, 12, 58, 14}, .cleared = kTallFrame.cleared},
-                            .title{{27, 10}, "<< SAVE COLOR & LUMINANCE >>"},
-                            .question{{23, 13}, " SAVE: Color -> SYS -> Comp. Hsize"},
-                            .hints{
-                                {{25, 15}, "< Data is **   ** saved yet >"},
-                                {{26, 16}, "'Y'   KEY: SAVE each Data"},
-                                {{26, 17}, "'ESC' KEY: Stop and Exit"},
-                            },
-                        }};
+    const Dialog dialog{
+        station,
+        {
+            .frame{.outer = kTallFrame.outer, .inner{22, 12, 58, 14}, .cleared = kTallFrame.cleared},
+            .title{{27, 10}, "<< SAVE COLOR & LUMINANCE >>"},
+            .question{{23, 13}, " SAVE: Color -> SYS -> Comp. Hsize"},
+            .hints{
+                {{25, 15}, "< Data is **   ** saved yet >"},
+                {{26, 16}, "'Y'   KEY: SAVE each Data"},
+                {{26, 17}, "'ESC' KEY: Stop and Exit"},
+            },
+        }};
     station.console.print({37, 15}, kDialogTitle, "NOT");
     if (await_one_of(station.keyboard, {Key::Yes, Key::Esc}) == Key::Esc) {
         station.console.print({25, 18}, kDialogTitle, "Color & SYS data is NOT Saved");
@@ -80,7 +81,8 @@ void TV_mode(IicStation& station) {
 }
 
 void wr_mode(IicStation& station) {
-    const Dialog dialog{station, command_text(33, "<< Write MODE >>", " Do you want to Start Write_MODE ? ", "'Y' Key : You can start!!")};
+    const Dialog dialog{station, command_text(33, "<< Write MODE >>", " Do you want to Start Write_MODE ? ",
+                                              "'Y' Key : You can start!!")};
     if (mkeycheck(station.keyboard) == Key::Yes) {
         show_progress(station, "7 Modes being written now !!");
         station.link.wait_for_monitor();

@@ -15,7 +15,8 @@ struct BlockMap {
     milliseconds before_reply;
 };
 
-inline constexpr BlockMap kKx4Blocks{.edid = eeprom(3, 0x80), .identification = eeprom(2, 0xF0), .before_reply = 100ms};
+inline constexpr BlockMap kKx4Blocks{
+    .edid = eeprom(3, 0x80), .identification = eeprom(2, 0xF0), .before_reply = 100ms};
 
 inline constexpr std::string_view kEdidWritten = "EDID Write OK !!";
 inline constexpr std::string_view kIdentificationWritten = "Manufacture ID Write OK !!";

@@ -67,7 +67,8 @@ ByteTable::ByteTable(Pc& pc, const Table& table, const KeyRules& rules)
         Text_Tag(pc.console, kWhiteOnBlue, grid);
         print_headers(pc.console, kYellowOnBlue, grid, table.headers[block]);
         for (int row = 0; row < rows(); ++row) {
-            pc.console.print(start_of(table, grid, 0, row).right(table.label_indent), kYellowOnBlue, table.labels[row]);
+            pc.console.print(start_of(table, grid, 0, row).right(table.label_indent), kYellowOnBlue,
+                             table.labels[row]);
         }
     }
     print(pc.console, table.caption, kYellowOnBlue);

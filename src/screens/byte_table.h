@@ -71,7 +71,8 @@ private:
     int place_in_line_ = 0;
 };
 
-// A table of the model record. The operator works on a copy, which a store takes into the record and the file.
+// A table of the model record. The operator works on a copy, which a store takes into the record and the
+// file.
 class RecordTable : public ByteTable {
 public:
     using CellOf = TableCell (*)(SFD&, int row, int column);

@@ -28,7 +28,8 @@ void quillon_sc(Console& console, int page, SFD& record) {
     for (int row = 0; row < kModesPerPage; ++row) {
         const int slot = page * kModesPerPage + row;
         const bool exists = slot < kModes;
-        console.print(kGrid.inside(0, 1 + row).right(1), kWhiteOnBlack, exists ? formatted("MODE %-2d", slot + 1) : blanks(7));
+        console.print(kGrid.inside(0, 1 + row).right(1), kWhiteOnBlack,
+                      exists ? formatted("MODE %-2d", slot + 1) : blanks(7));
         for (int column = 0; column < kGeometryItems; ++column) {
             const Point at = field_of(column, row).at;
             blank(console, {at, kWidestValue}, kWhiteOnBlack);
@@ -41,7 +42,9 @@ void quillon_sc(Console& console, int page, SFD& record) {
 class DefaultEditor final : public TableEditor {
 public:
     DefaultEditor(IicStation& station, const KeyRules& rules)
-        : TableEditor(station, {.covered = kGrid.bounds(), .question = one_based(17, 23), .resting = Color::Grey}, rules),
+        : TableEditor(station,
+                      {.covered = kGrid.bounds(), .question = one_based(17, 23), .resting = Color::Grey},
+                      rules),
           station_(station),
           WORK_VAL(station.FDATA) {
         paint();
@@ -64,7 +67,8 @@ private:
     void edit() override {
         const Field field = cursor_cell();
         change_attr(pc_.console, field, Color::Red);
-        if (iedittext(pc_, field, kBlackOnRed)) WORK_VAL.Cal_Mnt(slot(), station_.HWORK).set(read_scrn(pc_.console, field));
+        if (iedittext(pc_, field, kBlackOnRed))
+            WORK_VAL.Cal_Mnt(slot(), station_.HWORK).set(read_scrn(pc_.console, field));
         paint();
     }
 
@@ -86,7 +90,8 @@ void default_info(IicStation& station, const KeyRules& rules) {
     console.print(one_based(5, 2), kWhiteOnBlack, " Default Value ");
     console.print(one_based(5, 3), kWhiteOnBlack, "===============");
     Text_Tag(console, kWhiteOnBlack, kGrid);
-    print_headers(console, kWhiteOnBlack, kGrid, {" MODE ", "H_POSI", "H_SIZE", "V_POSI", "V_SIZE", " PCC ", " T/Z "}, 1);
+    print_headers(console, kWhiteOnBlack, kGrid,
+                  {" MODE ", "H_POSI", "H_SIZE", "V_POSI", "V_SIZE", " PCC ", " T/Z "}, 1);
     quillon_run(station, rules);
 }
 

@@ -13,7 +13,8 @@ Table table_for(const EdidScreen& screen) {
     return {
         .origin = one_based(7, 5),
         .widths = one_then(4, kBytesPerRow, 3),
-        .headers{{"EDID", " 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " A", " B", " C", " D", " E", " F"}},
+        .headers{{"EDID", " 0", " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", " A", " B", " C", " D",
+                  " E", " F"}},
         .labels{" 0 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 ", " 7 "},
         .ruled_rows = true,
         .sides = screen.sides,
@@ -27,7 +28,8 @@ TableCell edid_cell(SFD& record, int row, int column) {
 
 std::string as_text(ByteSpan edid) {
     std::string text;
-    for (int i = 0; i < count_of(edid); ++i) text += hex(edid[i]) + ((i + 1) % kBytesPerRow == 0 ? '\n' : ' ');
+    for (int i = 0; i < count_of(edid); ++i)
+        text += hex(edid[i]) + ((i + 1) % kBytesPerRow == 0 ? '\n' : ' ');
     return text;
 }
 
@@ -48,7 +50,8 @@ private:
     }
 
     void store() override {
-        if (!text_file_.empty()) model_.report_unless(pc_.disk.write_text(text_file_, as_text(work_.DDC_Data())));
+        if (!text_file_.empty())
+            model_.report_unless(pc_.disk.write_text(text_file_, as_text(work_.DDC_Data())));
         RecordTable::store();
     }
 

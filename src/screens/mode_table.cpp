@@ -17,7 +17,16 @@ namespace {
 constexpr int ONEDISP = 10;  // modes on a page
 constexpr int kUserLimit = 22;
 
-enum Column { AddressHigh, AddressLow, HorizontalFrequency, VerticalFrequency, Polarity, Kind, Working, kColumnCount };
+enum Column {
+    AddressHigh,
+    AddressLow,
+    HorizontalFrequency,
+    VerticalFrequency,
+    Polarity,
+    Kind,
+    Working,
+    kColumnCount
+};
 
 const Grid kGrid{.origin = one_based(5, 8), .widths = one_then(7, kColumnCount, 8), .heights{1, ONEDISP}};
 
@@ -47,10 +56,12 @@ std::string text_of(const Mode_Save& mode, int column) {
 // Paints the page that begins with slot `start`.
 void tarvex_sc(Console& console, int start, SFD& record) {
     Text_Tag(console, kWhiteOnBlue, kGrid);
-    print_headers(console, kYellowOnBlue, kGrid,
-                  {" Mode  ", " ADDR_H", " ADDR_L ", " H FREQ ", " V FREQ ", "Pol.(HV)", " F / U ", " WORK "});
+    print_headers(
+        console, kYellowOnBlue, kGrid,
+        {" Mode  ", " ADDR_H", " ADDR_L ", " H FREQ ", " V FREQ ", "Pol.(HV)", " F / U ", " WORK "});
     for (int row = 0; row < ONEDISP && start + row < kModes; ++row) {
-        console.print(kGrid.inside(0, 1).right(1).down(row), kYellowOnBlue, formatted("MODE%2d", start + row + 1));
+        console.print(kGrid.inside(0, 1).right(1).down(row), kYellowOnBlue,
+                      formatted("MODE%2d", start + row + 1));
         for (int column = 0; column < kColumnCount; ++column) {
             console.print(field_of(column, row).at, kWhiteOnBlue, text_of(record.MData(start + row), column));
         }
@@ -83,7 +94,9 @@ private:
         const Mode_Save mode = work_.MData(slot_);
         switch (column_) {
             case AddressHigh:
-            case AddressLow: edit_byte(pc_, cursor_cell().at, mode.address_byte(column_ - AddressHigh), kBeep); break;
+            case AddressLow:
+                edit_byte(pc_, cursor_cell().at, mode.address_byte(column_ - AddressHigh), kBeep);
+                break;
             case HorizontalFrequency:
             case VerticalFrequency: edit_frequency(mode, column_ - HorizontalFrequency); break;
             case Polarity: mode.Polarity() = low_byte((mode.Polarity() + 1) % 4); break;
@@ -108,7 +121,8 @@ private:
             mode.Fac_Usr() = to_factory ? 1 : 0;
         } else {
             message(pc_, one_based(10, 15),
-                    to_factory ? formatted(" Can't exceed Factory Mode %d ", factory_limit_) : " Can't exceed User Mode 23 ");
+                    to_factory ? formatted(" Can't exceed Factory Mode %d ", factory_limit_)
+                               : " Can't exceed User Mode 23 ");
         }
     }
 

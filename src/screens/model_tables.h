@@ -23,12 +23,13 @@ Table location_table(Point origin, const Texts& labels);
 void color_info(IicStation& station, const Texts& labels);
 
 inline const Texts kSystemRows{
-    " Signature ", " Point0 ", " FACT No. ", " Point1 ", " USER No. ", " VOLUME ", " TILT ", "COLOR-CODE", " OPTION ",
+    " Signature ", " Point0 ", " FACT No. ", " Point1 ", " USER No. ",
+    " VOLUME ",    " TILT ",   "COLOR-CODE", " OPTION ",
 };
 
 inline const Texts kColorRows{
-    " Red-1 ", " Green-1 ", " Blue-1 ", " Red-2 ", " Green-2 ", " Blue-2 ", " Red-3 ", " Green-3 ", " Blue-3 ",
-    " SUB CON ", " SUB BRT ", " EXT-CONT ", " EXT-BRT", " ABL",
+    " Red-1 ",   " Green-1 ", " Blue-1 ",  " Red-2 ",   " Green-2 ",  " Blue-2 ", " Red-3 ",
+    " Green-3 ", " Blue-3 ",  " SUB CON ", " SUB BRT ", " EXT-CONT ", " EXT-BRT", " ABL",
 };
 
 }  // namespace crt::iic

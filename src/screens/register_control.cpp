@@ -31,8 +31,9 @@ constexpr RegisterNames QJ_text{
 
 constexpr RegisterNames kSyncProcessorNames = [] {
     constexpr std::array kFromRegister8{
-        "Horizontal Duty Cycle          ", "PWM Output                     ", "Corner Amplitude               ",
-        "E/W Trip Point 1&2             ", "E/W Trip Point 3               ", "E/W Trip Point 4               ",
+        "Horizontal Duty Cycle          ", "PWM Output                     ",
+        "Corner Amplitude               ", "E/W Trip Point 1&2             ",
+        "E/W Trip Point 3               ", "E/W Trip Point 4               ",
         "Corner Trip Point              ",
     };
     RegisterNames names = QJ_text;
@@ -56,7 +57,9 @@ class RegisterControl final : public TableEditor {
 public:
     // Draws the grid and its headers.
     RegisterControl(IicStation& station, Chip chip)
-        : TableEditor(station, {.covered = one_based(10, 10, 64, 17)}, kLiveRules), station_(station), chip_(std::move(chip)) {
+        : TableEditor(station, {.covered = one_based(10, 10, 64, 17)}, kLiveRules),
+          station_(station),
+          chip_(std::move(chip)) {
         Text_Tag(pc_.console, kWhiteOnBlue, kGrid);
         print_headers(pc_.console, kYellowOnBlue, kGrid, chip_.headers);
     }
@@ -124,7 +127,8 @@ private:
         blank(pc_.console, {at, count_of(QJ_text.front())}, kWhiteOnBlue);
         blank(pc_.console, {at.down(1), 29}, kWhiteOnBlue);
         pc_.console.print(at, found ? chip_.names->at(*found) : "Unsupported Function !!");
-        if (found) pc_.console.print(at.down(1), "MAX Value: " + hex(entry(SFD::kRegisterMaximumRow, *found)));
+        if (found)
+            pc_.console.print(at.down(1), "MAX Value: " + hex(entry(SFD::kRegisterMaximumRow, *found)));
         pair_[Data] = entry(SFD::kDefaultRow, found.value_or(kNamedRegisters));
     }
 
@@ -136,7 +140,8 @@ private:
     }
 
     void show_pair() {
-        for (const int row : {SubAddress, Data}) pc_.console.print(place_of(row), kWhiteOnBlue, hex(pair_.at(row)));
+        for (const int row : {SubAddress, Data})
+            pc_.console.print(place_of(row), kWhiteOnBlue, hex(pair_.at(row)));
     }
 
     Byte entry(int row, int column) const { return (station_.FDATA.*chip_.registers)(row, column); }

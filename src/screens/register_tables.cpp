@@ -13,7 +13,8 @@ TableCell video_register(SFD& record, int row, int column) {
     return record.Video_Data(row, column);
 }
 
-void edit_registers(IicStation& station, RecordTable::CellOf cell_of, const Texts& upper, const Texts& lower) {
+void edit_registers(IicStation& station, RecordTable::CellOf cell_of, const Texts& upper,
+                    const Texts& lower) {
     const Table table{
         .origin = one_based(6, 7),
         .widths = one_then(8, kRegisterColumns / 2, 4),
@@ -36,15 +37,17 @@ void TDA4856_info(IicStation& station) {
 }
 
 void QJ_info(IicStation& station) {
-    edit_registers(station, deflection_register,
-                   {"    ", " HP", " HS", " VP", " VS", "PCC", "TRA", "PBL", "KBL", "DUTY", "PWM", "CAMP"},
-                   {"    ", "EW12", "EW3", "EW4", "CTP", "HDFC", "HDFD", "VRC", "DHP", "SCOR", "SYS", "    "});
+    edit_registers(
+        station, deflection_register,
+        {"    ", " HP", " HS", " VP", " VS", "PCC", "TRA", "PBL", "KBL", "DUTY", "PWM", "CAMP"},
+        {"    ", "EW12", "EW3", "EW4", "CTP", "HDFC", "HDFD", "VRC", "DHP", "SCOR", "SYS", "    "});
 }
 
 void M52742_info(IicStation& station) {
-    edit_registers(station, video_register,
-                   {"    ", "Ft1", "Ft2", "Ft3", "Ft4", "Ft5", "Ft6", "Ft7", "Ft8", "Ft9", "Ft10", "Ft11"},
-                   {"    ", "Ft12", "Ft13", "Ft14", "Ft15", "Ft16", "Ft17", "Ft18", "Ft19", "Ft20", "Ft21", "    "});
+    edit_registers(
+        station, video_register,
+        {"    ", "Ft1", "Ft2", "Ft3", "Ft4", "Ft5", "Ft6", "Ft7", "Ft8", "Ft9", "Ft10", "Ft11"},
+        {"    ", "Ft12", "Ft13", "Ft14", "Ft15", "Ft16", "Ft17", "Ft18", "Ft19", "Ft20", "Ft21", "    "});
 }
 
 }  // namespace crt::iic

@@ -1,4 +1,5 @@
-// The register tables of the chips behind the microcontroller: each register's sub-address, maximum and default.
+// The register tables of the chips behind the microcontroller: each register's sub-address, maximum and
+// default.
 #pragma once
 
 #include "screens/iic_station.h"
