@@ -105,14 +105,21 @@ void send_files(SerialStation& station, Dialog& dialog, const std::string& fname
     dialog.report({kResultLine, "All ACCBUS DATA were transferred !!"}, !station.com.dead(), kShown);
 }
 
+// The digits of a hexadecimal number as the C library reads one, with or without "0x" before them.
+std::optional<std::string_view> hexadecimal_digits(std::string_view word) {
+    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) word.remove_prefix(2);
+    if (word.empty() || !std::ranges::all_of(word, char_check)) return std::nullopt;
+    return word;
+}
+
 }  // namespace
 
 std::optional<Bytes> read_edid_numbers(std::string_view text) {
     Bytes edid;
     while (count_of(edid) < kEdidSize) {
-        const std::string_view word = take_word(text);
-        if (word.empty() || !std::ranges::all_of(word, char_check)) return std::nullopt;
-        edid.push_back(low_byte(hexadecimal_value(word)));
+        const std::optional<std::string_view> digits = hexadecimal_digits(take_word(text));
+        if (!digits) return std::nullopt;
+        edid.push_back(low_byte(hexadecimal_value(*digits)));
     }
     return edid;
 }
