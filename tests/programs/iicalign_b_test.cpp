@@ -95,6 +95,43 @@ TEST(BalanceScreenB, KeepsItsValuesInSystemDataAndSavesTheFile) {
     EXPECT_EQ(bench.model().system_data(2).get(), 0x1234);
 }
 
+// Each screen's first row: its item's code is 10h + the item, and `system_data` entry k holds item 6 + k.
+TEST(SystemScreensB, LoadTheirFirstRowFromSystemDataAndStoreItBack) {
+    struct Case {
+        std::string_view item;
+        int entry;
+        std::string_view sent;
+        std::string_view stepped;
+    };
+    for (const Case& screen :
+         {Case{" TILT&MISC1", 7, "6E 50 84 03 1D 00 21 85", "6E 50 84 03 1D 00 22 86"},
+          Case{" MISCELLA2 ", 12, "6E 50 84 03 22 00 21 BA", "6E 50 84 03 22 00 22 B9"}}) {
+        Bench bench{"iicalign-b"};
+        on_sample(bench).edit_model([&](SFD& record) { record.system_data(screen.entry).set(0x21); });
+        bench.choose(" DIST. ADJ ", screen.item);
+        EXPECT_THAT(bench.frames(), ElementsAre(screen.sent)) << screen.item;
+        EXPECT_THAT(frames_of(bench, {Right, Enter}),
+                    ElementsAre(screen.sent, screen.stepped, "6E 50 84 03 EC 00 00 55"))
+            << screen.item;
+        EXPECT_EQ(bench.model().system_data(screen.entry).get(), 0x22) << screen.item;
+    }
+}
+
+// Colour 1's biases are bytes 1, 3 and 5 of the colour table, and SUB BRIGHT is byte 21.
+TEST(BiasScreenB, AdjustsTheBiasBytesOfTheColour) {
+    Bench bench{"iicalign-b"};
+    on_sample(bench).edit_model([](SFD& record) {
+        record.Color_Data(0, 1) = 0x11;
+        record.Color_Data(10, 1) = 0x31;
+    });
+    bench.choose(" COLOR ADJ ", " BIAS  ADJ ").press(Enter);
+    EXPECT_THAT(frames_of(bench, {Right, Up, Left, Enter}),
+                ElementsAre("6E 50 84 03 2B 00 12 80", "6E 50 84 03 2E 00 30 A7", "6E 50 84 03 EB 00 01 53"));
+    bench.choose(" DIST. ADJ ", "  BALANCE  ").press(Enter);
+    EXPECT_EQ(bench.model().Color_Data(0, 1), 0x12);
+    EXPECT_EQ(bench.model().Color_Data(10, 1), 0x30);
+}
+
 // On arriving at a row only its value, title and value's cell show it, but for the first row of misc 2.
 TEST(GeometryScreensB, RepaintTheArrivedRowWholeOnlyInMisc2RowZero) {
     for (const auto& [item, repainted] : {std::pair{"  BALANCE  ", false}, std::pair{" MISCELLA2 ", true}}) {
