@@ -64,10 +64,15 @@ def main():
         os.close(screen_slave)
 
         # The screen is read all along, so that the program never waits on it.
+        screen = bytearray()
+        menu_bar_shown = threading.Event()
+
         def drain():
             try:
-                while os.read(screen_master, 4096):
-                    pass
+                while chunk := os.read(screen_master, 4096):
+                    screen.extend(chunk)
+                    if b"COM / EXIT" in screen:
+                        menu_bar_shown.set()
             except OSError:
                 pass
         threading.Thread(target=drain, daemon=True).start()
@@ -78,7 +83,8 @@ def main():
                 time.sleep(0.15)
 
         try:
-            time.sleep(0.5)
+            if not menu_bar_shown.wait(20):
+                fail("the menu bar never showed")
             keys(b"f", b"h", HOME, PG_UP, RIGHT, RIGHT, RIGHT)
             received = read_line(line_master, len(EXPECTED), 5)
             if received != EXPECTED:
