@@ -77,8 +77,8 @@ TEST_F(ShippedProgram, RunsOnTheTerminalAndGivesItBackOnQuit) {
     EXPECT_EQ(tty.errors(), port + ": No such file or directory.\n");
 }
 
-TEST_F(ShippedProgram, EndsOnCtrlCAndOnSignalsAndGivesTheTerminalBack) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+TEST_F(ShippedProgram, EndsOnCtrlCOnSignalsAndOnACrashAndGivesTheTerminalBack) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGSEGV}) {
         PseudoTerminal tty{80, 25};
         start(tty);
         if (signal == SIGINT) {

@@ -1,6 +1,7 @@
 #include "platform/linux/tty_line.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -57,10 +58,16 @@ protected:
         return modes;
     }
 
-    std::string received() const {
-        std::string bytes(64, '\0');
-        const ssize_t count = read(master_, bytes.data(), bytes.size());
-        bytes.resize(count > 0 ? count : 0);
+    // What has come out of the line, once so many bytes have or a second has passed.
+    std::string received(std::size_t count) const {
+        std::string bytes;
+        pollfd output{.fd = master_, .events = POLLIN};
+        while (bytes.size() < count && poll(&output, 1, 1000) > 0) {
+            char chunk[64];
+            const ssize_t got = read(master_, chunk, sizeof chunk);
+            if (got <= 0) break;
+            bytes.append(chunk, got);
+        }
         return bytes;
     }
 
@@ -95,7 +102,7 @@ TEST_F(TtyLineTest, OpensRaw8N1AtTheRateWithoutFlowControlAndRaisesDtrAndRts) {
 TEST_F(TtyLineTest, SendsEveryByteUnchanged) {
     com1.open(2400);
     for (const Byte byte : {0xFA, 0x0A, 0x0D, 0x00, 0x11, 0x13, 0x7F}) com1.transmit(byte);
-    EXPECT_EQ(received(), std::string("\xFA\n\r\0\x11\x13\x7F", 7));
+    EXPECT_EQ(received(7), std::string("\xFA\n\r\0\x11\x13\x7F", 7));
 }
 
 TEST_F(TtyLineTest, PutsTheSettingsBackOnClosing) {
@@ -109,7 +116,7 @@ TEST_F(TtyLineTest, PutsTheSettingsBackOnClosing) {
     EXPECT_EQ(now.c_oflag, found_.c_oflag);
     EXPECT_EQ(now.c_cflag, found_.c_cflag);
     EXPECT_EQ(now.c_lflag, found_.c_lflag);
-    EXPECT_EQ(received(), "A");
+    EXPECT_EQ(received(1), "A");
 }
 
 TEST_F(TtyLineTest, IsLockedAgainstASecondProgram) {
