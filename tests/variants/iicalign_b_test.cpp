@@ -81,6 +81,15 @@ TEST(ReadEms, ShowsTheStatusBitsAndTheSignedReadingsUntilAKey) {
     EXPECT_EQ(bench.row(16).substr(56, 4), "   5");
     EXPECT_EQ(bench.row(17).substr(56, 4), "-128");
     EXPECT_EQ(bench.frames().at(0), "6E 50 84 03 E6 82 B6 6B");
+
+    // 50 ms before each answer; then 50 ms after a status, 100 ms after a reading.
+    const std::vector<bench::IicFrame> sent = bench.monitor.sent();
+    const auto gap = [&](int from) {
+        return std::chrono::duration_cast<milliseconds>(sent.at(from + 2).start - sent.at(from).start);
+    };
+    EXPECT_EQ(gap(0), 100ms);
+    EXPECT_EQ(gap(4), 100ms);
+    EXPECT_EQ(gap(6), 150ms);
     bench.press(Esc);
     EXPECT_TRUE(bench.ended());
 }
