@@ -24,7 +24,7 @@ int drawn_value(const Gauge& gauge) {
 std::string cells(int lit, bool half, int total) {
     std::string row(lit, kLit);
     if (half) row += kHalfLit;
-    row.resize(total, kEmpty);
+    row.resize(std::max(count_of(row), total), kEmpty);
     return row;
 }
 
@@ -71,9 +71,13 @@ std::string thin_row(const Gauge& gauge) {
 
 }  // namespace
 
+// The eighths of a cell are counted in 16 bits and kept to 8, so a value above its maximum wraps round: past
+// the 30th cell it lights a 31st and a 32nd, and beyond that it starts again from the left.
 void cells30::badisp(Console& console, const Gauge& gauge, Attribute attribute) {
-    const int eighths = gauge.maximum == 0 ? 0 : drawn_value(gauge) * 30 * 8 / gauge.maximum;
-    draw_line(console, gauge, attribute, cells(eighths / 8, eighths % 8 != 0, 30));
+    constexpr int kCells = 30;
+    const int eighths =
+        gauge.maximum == 0 ? 0 : low_byte((gauge.value * kCells * 8 & 0xFFFF) / gauge.maximum);
+    draw_line(console, gauge, attribute, cells(eighths / 8, eighths % 8 != 0, kCells));
 }
 
 void cells32::badisp(Console& console, const Gauge& gauge, Attribute attribute) {

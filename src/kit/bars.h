@@ -9,7 +9,8 @@ namespace crt {
 
 inline constexpr int kValueColumn = 37;
 
-// What one bar shows. A value outside 0 .. maximum is printed as it is and drawn at the nearer end.
+// What one bar shows. A value outside 0 .. maximum is printed as it is; the 32-cell bars draw it at the
+// nearer end.
 struct Gauge {
     std::string_view title;
     int value = 0;

@@ -49,6 +49,7 @@ TEST(ThirtyCells, StandForAThirtiethOfTheMaximumEach) {
              Case{50, 100, runs("L15 E15 .8")}, Case{51, 100, runs("L15 H1 E14 .8")},
              Case{1, 100, runs("H1 E29 .8")}, Case{100, 100, runs("L30 .8")}, Case{0, 100, runs("E30 .8")},
              Case{7, 0, runs("E30 .8")},  // a maximum of 0 is an empty bar
+             Case{255, 240, runs("L31 H1 .6")}, Case{120, 100, runs("L4 E26 .8")},  // the eighths wrap at 256
          }) {
         Console console;
         cells30::badisp(console,
