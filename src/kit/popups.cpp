@@ -24,9 +24,12 @@ std::string up_to_zero(const std::string& text) {
     return text.substr(0, text.find('\0'));
 }
 
+// What a Backspace takes from a full field.
+enum class FullField { LosesOne, LosesTwo };
+
 // A red band with a comment and a field of eight characters, of which a ninth replaces the last.
 std::optional<std::string> prompt(Pc& pc, Point at, std::string_view comment, std::string text,
-                                  bool (*accepts)(char)) {
+                                  bool (*accepts)(char), FullField full = FullField::LosesOne) {
     constexpr int kLongest = 8;
     const PopUp band{pc.console, at, ' ' + std::string{comment} + blanks(16)};
     const Field field{at.right(1 + count_of(comment)), 10};
@@ -38,6 +41,7 @@ std::optional<std::string> prompt(Pc& pc, Point at, std::string_view comment, st
         if (key == KeyWord::Esc) return std::nullopt;
         if (key == KeyWord::Enter) return up_to_zero(text);
         if (key == KeyWord::Backspace && !text.empty()) {
+            if (full == FullField::LosesTwo && count_of(text) == kLongest) text.pop_back();
             text.pop_back();
             pc.bell();
             pc.clock.delay(50ms);
@@ -70,7 +74,10 @@ int user_input(Pc& pc, Point at, int num, std::string_view comment) {
 }
 
 std::optional<std::string> get_filename(Pc& pc, Point at, std::string_view comment) {
-    return prompt(pc, at, comment, "", [](char) { return true; });
+    // The name prompt puts its count back to seven before it looks at a key, so Backspace on eight characters
+    // leaves six.
+    return prompt(
+        pc, at, comment, "", [](char) { return true; }, FullField::LosesTwo);
 }
 
 }  // namespace crt

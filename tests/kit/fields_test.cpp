@@ -134,5 +134,16 @@ TEST(GetFilename, KeepsEightCharactersOfWhichTheLastIsReplaced) {
     EXPECT_EQ(name, "ABCDEFGI");
 }
 
+TEST(GetFilename, BackspaceOnAFullNameTakesTwoCharactersAndBeepsOnce) {
+    Bench bench{"iicalign-a"};
+    std::optional<std::string> name;
+    bench.with_sample_model().call([&](IicStation& station) {
+        name = get_filename(station, {19, 13}, " Name:");
+    });
+    bench.type("abcdefgh").press(Backspace, 'x', Backspace, Enter);
+    EXPECT_EQ(name, "ABCDEF");
+    EXPECT_EQ(bench.terminal.bells(), 2);
+}
+
 }  // namespace
 }  // namespace crt
