@@ -80,16 +80,21 @@ void TV_mode(IicStation& station) {
     station.link.set_vcp(kTvMode, key == Key::Enter ? 1 : 0);
 }
 
+// Leaves the whole screen cleared, in the colours last used.
 void wr_mode(IicStation& station) {
-    const Dialog dialog{station, command_text(33, "<< Write MODE >>", " Do you want to Start Write_MODE ? ",
-                                              "'Y' Key : You can start!!")};
-    if (mkeycheck(station.keyboard) == Key::Yes) {
-        show_progress(station, "7 Modes being written now !!");
-        station.link.wait_for_monitor();
-        station.link.send(host_frame(Command::WriteMemory, eeprom(0, 0x6C), Bytes(6, 0x01)));
-        station.clock.delay(300ms);
+    {
+        const Dialog dialog{station,
+                            command_text(33, "<< Write MODE >>", " Do you want to Start Write_MODE ? ",
+                                         "'Y' Key : You can start!!")};
+        if (mkeycheck(station.keyboard) == Key::Yes) {
+            show_progress(station, "7 Modes being written now !!");
+            station.link.wait_for_monitor();
+            station.link.send(host_frame(Command::WriteMemory, eeprom(0, 0x6C), Bytes(6, 0x01)));
+            station.clock.delay(300ms);
+        }
+        station.link.send(
+            host_frame(Command::WriteMemory, eeprom(3, 0x7B), Bytes{0x0A}));  // whatever the answer
     }
-    station.link.send(host_frame(Command::WriteMemory, eeprom(3, 0x7B), Bytes{0x0A}));  // whatever the answer
     station.console.clear(kWholeScreen, station.console.attribute());
 }
 

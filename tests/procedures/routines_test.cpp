@@ -53,6 +53,12 @@ TEST(WrMode, WritesTheModesOnYAndTheSecondFrameWhateverTheAnswer) {
     OnStation no{wr_mode};
     no.go().press('n');
     EXPECT_THAT(no.frames(), ElementsAre("6E 50 85 03 E8 AE 7B 0A 8F"));
+
+    // The whole screen is left in the colours of the last text, the progress line's.
+    for (const Point at : {Point{0, 0}, Point{30, 12}, Point{79, 24}}) {
+        EXPECT_EQ(yes.cell(at).glyph, ' ');
+        EXPECT_EQ(yes.cell(at).attribute, blinking(kRedOnGrey)) << at.x << "," << at.y;
+    }
 }
 
 TEST(TvMode, EnterSwitchesOnEscOffAndOtherKeysWait) {
