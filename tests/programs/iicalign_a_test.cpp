@@ -15,6 +15,19 @@ using ::testing::StartsWith;
 
 constexpr int kSaveAdjData = 1223;
 
+// An attribute as the PC keeps it: blink, background, foreground.
+int byte_of(Attribute attribute) {
+    return (attribute.blinks ? 0x80 : 0) | static_cast<int>(attribute.background) << 4 |
+           static_cast<int>(attribute.foreground);
+}
+
+// Where a text stands and in what attribute.
+struct Shown {
+    Point at;
+    std::string text;
+    int attribute;
+};
+
 struct IicalignA : ::testing::Test {
     IicalignA() { bench.with_sample_model(); }
 
@@ -37,6 +50,211 @@ TEST_F(IicalignA, StartsOnTheMenuBarWithTheModelOfTheWorkFile) {
     EXPECT_THAT(bench.row(2),
                 HasSubstr(" DIST. ADJ    COLOR ADJ     COMMAND       EDIT        EEPROM        QUIT "));
     EXPECT_THAT(bench.row(23), HasSubstr("MENU Move :  Arrow or Space"));
+}
+
+TEST_F(IicalignA, DrawsTheTitleBarTheBarBoxTheLegendBoxAndTheWorkArea) {
+    bench.start();
+    const std::string fading_in = std::string(6, '\xB2') + std::string(6, '\xB1') + std::string(5, '\xB0');
+    const std::string fading_out = std::string(5, '\xB0') + std::string(6, '\xB1') + std::string(7, '\xB2');
+    EXPECT_EQ(bench.row(0), fading_in + "<< IIC ADJUSTMENT  PROGRAM :   BENCH.DAT  >>" + fading_out + " ");
+    for (const auto& [x, attribute] :
+         {std::pair{0, 0x71}, {16, 0x71}, {17, 0x75}, {48, 0x75}, {60, 0x75}, {61, 0x71}, {78, 0x71}})
+        EXPECT_EQ(byte_of(bench.cell({x, 0}).attribute), attribute) << x;
+
+    struct Corner {
+        Point at;
+        char glyph;
+        int attribute;
+    };
+    for (const Corner& corner : {
+             Corner{{0, 1}, '\xC9', 0x1F}, Corner{{78, 3}, '\xBC', 0x1F},    // the bar box
+             Corner{{0, 22}, '\xC9', 0x1B}, Corner{{78, 24}, '\xBC', 0x1B},  // the legend box
+             Corner{{0, 4}, '\xC9', 0x71}, Corner{{78, 21}, '\xBC', 0x71},   // the work area
+         }) {
+        EXPECT_EQ(bench.cell(corner.at).glyph, corner.glyph) << corner.at.x << "," << corner.at.y;
+        EXPECT_EQ(byte_of(bench.cell(corner.at).attribute), corner.attribute)
+            << corner.at.x << "," << corner.at.y;
+    }
+    for (int item = 0; item < 6; ++item)
+        EXPECT_EQ(byte_of(bench.cell({2 + 13 * item, 2}).attribute), item == 0 ? 0xAF : 0x1F) << item;
+}
+
+TEST_F(IicalignA, AHotKeyLeavesTheRememberedBarItemWhereItWas) {
+    bench.press('q');  // EDIT, while DIST. ADJ stays the remembered item
+    EXPECT_THAT(bench.row(4), HasSubstr(" MODEL SEL. "));
+    bench.press(Right);
+    EXPECT_THAT(bench.row(4), HasSubstr(" DRIVE ADJ "));
+    bench.press(Esc);
+    EXPECT_EQ(byte_of(bench.cell({15, 2}).attribute), 0xAF);
+    EXPECT_EQ(byte_of(bench.cell({41, 2}).attribute), 0x1F);
+}
+
+TEST_F(IicalignA, SpaceAndTheArrowsWrapRoundOnTheBarAndInAPullDown) {
+    bench.press(Space, Space, Space, Space, Space);
+    EXPECT_EQ(byte_of(bench.cell({67, 2}).attribute), 0xAF);
+    bench.press(Space);
+    EXPECT_EQ(byte_of(bench.cell({2, 2}).attribute), 0xAF);
+    bench.press(Esc, Left);  // Esc on the bar does nothing
+    EXPECT_EQ(byte_of(bench.cell({67, 2}).attribute), 0xAF);
+
+    bench.press(Right, Enter, Space, Space, Space);
+    EXPECT_EQ(byte_of(bench.cell({2, 4}).attribute), 0xDF);
+    bench.press(Up);
+    EXPECT_EQ(byte_of(bench.cell({2, 6}).attribute), 0xDF);
+    EXPECT_EQ(byte_of(bench.cell({2, 4}).attribute), 0x1F);
+    EXPECT_EQ(bench.cell({1, 3}).glyph, '\xC9');
+    EXPECT_EQ(bench.cell({13, 7}).glyph, '\xBC');
+}
+
+TEST_F(IicalignA, ThePullDownBesideOpensOnItsFirstItem) {
+    bench.press(Enter, Down, Right);
+    EXPECT_EQ(byte_of(bench.cell({15, 4}).attribute), 0xDF);
+    EXPECT_EQ(byte_of(bench.cell({15, 5}).attribute), 0x1F);
+}
+
+TEST_F(IicalignA, AfterAProcedureTheSamePullDownComesBackWithTheSameItem) {
+    bench.choose("  COMMAND  ", "PRESET EXIT ").press('n');
+    EXPECT_EQ(byte_of(bench.cell({28, 5}).attribute), 0xDF);
+    EXPECT_EQ(byte_of(bench.cell({28, 4}).attribute), 0x1F);
+    EXPECT_EQ(bench.row(23).substr(37, 19), "MENU Select : Enter");
+    EXPECT_EQ(bench.row(23).substr(66, 9), "Quit :Esc");
+
+    bench.press(Esc);
+    EXPECT_EQ(byte_of(bench.cell({28, 2}).attribute), 0xAF);
+    EXPECT_EQ(bench.row(23).substr(56, 19), "MENU Select : Enter");
+    EXPECT_NE(bench.cell({28, 5}).glyph, 'P');  // the pull-down's cells are back
+}
+
+TEST_F(IicalignA, BarScreensDrawTheirBoxTitleAndBars) {
+    struct Screen {
+        const char* bar_item;
+        const char* item;
+        std::vector<KeyWord> answers;
+        const char* title;
+        int title_column;
+        Point box_end;
+        const char* first_item;
+        int rows;
+    };
+    for (const Screen& screen : {
+             Screen{
+                 " DIST. ADJ ", " FOS.  ADJ ", {Enter}, "<< FOS  ADJUSTMENT >>", 43, {76, 20}, " H-POSI ", 6},
+             Screen{" DIST. ADJ ",
+                    " BALANCE   ",
+                    {},
+                    "<< GEOMETRIC BALANCE ADJUSTMENT >>",
+                    35,
+                    {77, 20},
+                    " PIN BALANCE ",
+                    6},
+             Screen{" DIST. ADJ ", " Ctrl PWM  ", {}, "<< CONTROL MCU PWM >>", 41, {77, 14}, " TILT ", 3},
+             Screen{" COLOR ADJ ",
+                    " DRIVE ADJ ",
+                    {Enter},
+                    "<< DRIVE ADJUSTMENT >>",
+                    43,
+                    {77, 16},
+                    " R-DRIVE ",
+                    4},
+             Screen{
+                 " COLOR ADJ ", " BIAS  ADJ ", {Enter}, "<< BIAS ADJUSTMENT >>", 43, {77, 18}, " R-BIAS ", 5},
+             Screen{" COLOR ADJ ",
+                    " LUMINANCE ",
+                    {},
+                    "<< LUMINANCE ADJUSTMENT >>",
+                    43,
+                    {77, 14},
+                    " CONTRAST ",
+                    3},
+         }) {
+        Bench other{"iicalign-a"};
+        other.with_sample_model().choose(screen.bar_item, screen.item);
+        for (const KeyWord key : screen.answers) other.press(key);
+        EXPECT_EQ(other.find(screen.title), (Point{screen.title_column, 5})) << screen.item;
+        EXPECT_EQ(byte_of(other.cell({screen.title_column, 5}).attribute), 0x1F) << screen.item;
+        EXPECT_EQ(other.cell({32, 5}).glyph, '\xC9') << screen.item;
+        EXPECT_EQ(other.cell(screen.box_end).glyph, '\xBC') << screen.item;
+        EXPECT_EQ(byte_of(other.cell(screen.box_end).attribute), 0x3F) << screen.item;
+        EXPECT_EQ(other.find(screen.first_item), (Point{52, 7})) << screen.item;
+        EXPECT_EQ(byte_of(other.cell({52, 7}).attribute), 0x30) << screen.item;
+        for (int row = 0; row < screen.rows; ++row) {
+            const int attribute = row == 0 ? 0x1F : 0x17;
+            EXPECT_EQ(byte_of(other.cell({39, 8 + 2 * row}).attribute), attribute) << screen.item << row;
+            EXPECT_EQ(byte_of(other.cell({42, 8 + 2 * row}).attribute), attribute) << screen.item << row;
+            EXPECT_NE(other.cell({71, 8 + 2 * row}).glyph, ' ') << screen.item << row;  // thirty cells
+            EXPECT_EQ(other.cell({72, 8 + 2 * row}).glyph, ' ') << screen.item << row;
+        }
+    }
+}
+
+TEST_F(IicalignA, DialogsStandInTheirLayouts) {
+    struct Dialog {
+        const char* bar_item;
+        const char* item;
+        Rect outer;
+        Rect inner;
+        std::vector<Shown> texts;
+    };
+    const Rect kOuterB{17, 11, 63, 20};
+    const Rect kInnerB{20, 13, 60, 15};
+    const Rect kOuterA{17, 10, 63, 20};
+    const Rect kInnerA{23, 12, 57, 14};
+    for (const Dialog& dialog : {
+             Dialog{"  COMMAND  ",
+                    "PRESET START",
+                    kOuterB,
+                    kInnerB,
+                    {{{33, 11}, "<< ADJUST START >>", 0x9B},
+                     {{22, 14}, " Do you want to Start auto adjust ? ", 0x70},
+                     {{20, 17}, "'Y' Key : You can start to adjust !!", 0x1F}}},
+             Dialog{"  COMMAND  ",
+                    "SELF RASTER ",
+                    kOuterB,
+                    kInnerB,
+                    {{{24, 11}, "<< Changing Self Raster Mode >>", 0x9B},
+                     {{22, 14}, " Do you want to change Self Raster ? ", 0x70},
+                     {{21, 17}, "'Y' Key : will change to user's SelfOSD!!", 0x1F},
+                     {{21, 18}, "'N' Key : will return to full white!!", 0x1F}}},
+             Dialog{"  COMMAND  ",
+                    "  DEGAUSS   ",
+                    kOuterA,
+                    kInnerA,
+                    {{{30, 10}, "<< DEGAUSSING SERVICE >>", 0x9B},
+                     {{25, 13}, " Do you want to DEGAUSS tube ?", 0x70},
+                     {{18, 16}, " 'Y' KEY: Your monotor will be degussed !!!", 0x1F}}},
+             Dialog{"  EEPROM   ",
+                    " ALL  CLEAR ",
+                    kOuterA,
+                    kInnerA,
+                    {{{30, 10}, "<< EEPROM ALL CLEAR >>", 0x9B},
+                     {{25, 13}, " Do you want to clear EEPROM ?", 0x70},
+                     {{21, 16}, " 'Y' KEY:All EEPROM will be erased !!!", 0x1F}}},
+             Dialog{"   QUIT    ",
+                    "  QUIT  ",
+                    {17, 11, 63, 19},
+                    kInnerB,
+                    {{{31, 11}, "<< EXIT ADJUSTMENT >>", 0x9B},
+                     {{25, 14}, "Do you want to Exit Adjustment ?", 0x70},
+                     {{25, 17}, "'Y' Key : Exit Adjustment !!", 0x1F}}},
+         }) {
+        Bench other{"iicalign-a"};
+        other.with_sample_model().choose(dialog.bar_item, dialog.item);
+        for (const auto& [rect, attribute] : {std::pair{dialog.outer, 0x1F}, {dialog.inner, 0x7F}}) {
+            EXPECT_EQ(other.cell({rect.left, rect.top}).glyph, '\xC9') << dialog.item;
+            EXPECT_EQ(other.cell({rect.right, rect.bottom}).glyph, '\xBC') << dialog.item;
+            EXPECT_EQ(byte_of(other.cell({rect.right, rect.bottom}).attribute), attribute) << dialog.item;
+        }
+        for (const Shown& text : dialog.texts) {
+            EXPECT_EQ(other.find(text.text), text.at) << text.text;
+            EXPECT_EQ(byte_of(other.cell(text.at).attribute), text.attribute) << text.text;
+        }
+    }
+}
+
+TEST_F(IicalignA, DegaussShowsItsResultLineInYellow) {
+    bench.choose("  COMMAND  ", "  DEGAUSS   ").press('y');
+    EXPECT_TRUE(bench.terminal.showed(" Your Monitor was degaussed !"));
+    EXPECT_FALSE(bench.find(" Your Monitor was degaussed !"));  // gone with the dialog
 }
 
 TEST_F(IicalignA, HotKeysOfTheBarAndOfAPullDown) {
