@@ -12,6 +12,7 @@
 #include "procedures/spare_dialogs.h"
 #include "procedures/start_up.h"
 #include "procedures/transfers.h"
+#include "screens/edid_editor.h"
 #include "screens/model_tables.h"
 
 namespace crt::iic {
@@ -270,6 +271,139 @@ TEST(SysInfo, StoresTheTableOnF10AndLeavesItOnEscY) {
     left.press(Esc, 'y');
     EXPECT_TRUE(left.ended());
     EXPECT_EQ(left.model().Sys_Data(0, 0), 0x00);
+}
+
+struct Placed {
+    Point at;
+    std::string_view text;
+};
+
+// A table screen: where its grid, texts and first cell stand, and where the green cursor goes after each key.
+struct TableScreen {
+    const char* name;
+    std::function<void(IicStation&)> routine;
+    Point grid_corner;
+    Point grid_end;
+    std::vector<Placed> texts;  // in yellow on blue
+    Point first_cell;
+    std::vector<std::pair<std::vector<KeyWord>, Point>> moves;
+};
+
+bool is_green(const Bench& bench, Point cell) {
+    return bench.cell(cell).attribute.background == Color::Green &&
+           bench.cell(cell.right(1)).attribute.background == Color::Green;
+}
+
+TEST(TableScreens, StandWhereTheyShouldAndMoveTheCursorByTheirRules) {
+    const std::vector<TableScreen> screens{
+        {"adj_info",
+         [](IicStation& station) { adj_info(station, adjustment_table_39(), kEditable); },
+         {2, 4},
+         {76, 24},
+         {{{3, 7}, " VCP "},
+          {{3, 8}, " MAXMSB "},
+          {{12, 5}, " HP"},
+          {{72, 5}, "CON"},
+          {{12, 12}, "BRT"},
+          {{12, 19}, "HSp"}},
+         {13, 7},
+         {{{Left}, {73, 7}},
+          {{Right}, {13, 7}},
+          {{Up}, {13, 7}},  // the first row stops it
+          {{Down, Down, Down}, {13, 14}},
+          {{Down, Down, Down, Down, Down}, {13, 23}},
+          {{Down}, {13, 23}}}},  // and so does the last
+        {"kx4_2ab_info",
+         [](IicStation& station) { kx4_2ab_info(station, Edge::Wrap, kEditable); },
+         {9, 9},
+         {60, 14},
+         {{{21, 10}, "   Manufacture ID String    "}, {{10, 12}, " Vendor "}, {{10, 13}, " Model "}},
+         {22, 12},
+         {{{Up}, {22, 13}}, {{Down}, {22, 12}}, {{Left}, {57, 12}}, {{Right}, {22, 12}}}},
+        {"sys_info",
+         [](IicStation& station) { sys_info(station, kSystemRows, kEditable); },
+         {9, 7},
+         {50, 19},
+         {{{24, 8}, " ADDR_H "}, {{42, 8}, "  DATA  "}, {{11, 10}, " Signature "}, {{11, 18}, " OPTION "}},
+         {27, 10},
+         {{{Up}, {27, 18}}, {{Left}, {45, 18}}, {{Right}, {27, 18}}, {{Down}, {27, 10}}}},
+        {"color_info",
+         [](IicStation& station) { color_info(station, kColorRows); },
+         {9, 5},
+         {41, 22},
+         {{{10, 6}, "   ITEM "}, {{24, 6}, " DRIVE"}, {{11, 8}, " Red-1 "}, {{11, 21}, " ABL"}},
+         {27, 8},
+         {{{Up}, {27, 21}}, {{Right}, {36, 21}}, {{Right}, {27, 21}}, {{Down}, {27, 8}}}},
+    };
+    for (const TableScreen& screen : screens) {
+        OnStation on{screen.routine};
+        on.go();
+        EXPECT_EQ(on.cell(screen.grid_corner).glyph, '\xDA') << screen.name;
+        EXPECT_EQ(on.cell(screen.grid_end).glyph, '\xD9') << screen.name;
+        for (const Placed& text : screen.texts) {
+            EXPECT_EQ(on.find(text.text), text.at) << screen.name << " " << text.text;
+            EXPECT_EQ(on.cell(text.at.right(1)).attribute, kYellowOnBlue) << screen.name << " " << text.text;
+        }
+        EXPECT_TRUE(is_green(on, screen.first_cell)) << screen.name;
+        EXPECT_EQ(on.cell(screen.first_cell).attribute.foreground, Color::White) << screen.name;
+        Point cursor = screen.first_cell;
+        for (const auto& [keys, next] : screen.moves) {
+            for (const KeyWord key : keys) on.press(key);
+            EXPECT_TRUE(is_green(on, next)) << screen.name << " " << next.x << "," << next.y;
+            if (next != cursor) {
+                EXPECT_EQ(on.cell(cursor).attribute.background, Color::Blue) << screen.name;
+            }
+            cursor = next;
+        }
+    }
+}
+
+TEST(AdjInfo, BeepsOnAnEditKeepsItThroughANoAndStoresOnF10) {
+    OnStation on{[](IicStation& station) { adj_info(station, adjustment_table_39(), kEditable); }};
+    on.edit_model([](SFD& record) { record.ADJ_Data(0, 39) = 0x39; });
+    const std::string covered = on.go().row(24);
+    on.press(Right, Enter, 'a', 'b', Enter);
+    EXPECT_EQ(on.row(7).substr(18, 2), "AB");
+    EXPECT_EQ(on.terminal.bells(), 1);
+    on.press(Esc);
+    EXPECT_EQ(on.find(" Don't save and Exit ? : ( Y / N )  "), (Point{21, 18}));
+    on.press('n');
+    EXPECT_EQ(on.row(7).substr(18, 2), "AB");
+    on.press(F10);
+    EXPECT_EQ(on.model().ADJ_Data(0, 1), 0xAB);
+    EXPECT_EQ(on.model().ADJ_Data(0, 39), 0x39);
+}
+
+TEST(EdidInfo, ShowsTheChecksumFromTheStartWrapsOnItsRowAndUndoesATypedChecksum) {
+    OnStation on{[](IicStation& station) { edid_info(station, EdidScreen{}); }};
+    on.edit_model([](SFD& record) {
+        std::ranges::fill(record.DDC_Data(), 0);
+        record.DDC_Data()[0] = 0x10;
+        record.DDC_Data()[127] = 0x55;  // wrong
+    });
+    on.go().press('x', 'x');
+    EXPECT_EQ(on.find("EDID"), (Point{7, 5}));
+    EXPECT_EQ(on.row(5).substr(72, 2), " F");
+    EXPECT_EQ(on.row(21).substr(7, 3), " 7 ");
+    EXPECT_EQ(on.row(7).substr(13, 2), "10");
+    EXPECT_EQ(on.row(21).substr(73, 2), "F0");
+    EXPECT_TRUE(is_green(on, {13, 7}));
+
+    for (const auto& [key, next] : {std::pair{Up, Point{13, 21}},
+                                    {Left, {73, 21}},
+                                    {Right, {13, 21}},
+                                    {Left, {73, 21}},
+                                    {Down, {73, 7}},
+                                    {Up, {73, 21}}}) {
+        on.press(key);
+        EXPECT_TRUE(is_green(on, next)) << next.x << "," << next.y;
+    }
+    on.press(Enter, '1', '2', Enter);
+    EXPECT_EQ(on.row(21).substr(73, 2), "F0");
+    EXPECT_EQ(on.terminal.bells(), 1);
+    on.press(F10);
+    EXPECT_EQ(on.model().DDC_Data()[127], 0xF0);
+    EXPECT_EQ(on.model().DDC_Data()[0], 0x10);
 }
 
 }  // namespace
