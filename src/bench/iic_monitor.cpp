@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 namespace crt::bench {
 namespace {
@@ -71,24 +72,63 @@ void Ddc2421::take(const IicFrame& frame) {
 }
 
 bool IicMonitor::scl() const {
-    return (data_ & kPullScl) == 0 && !holds_scl;
+    const bool master_releases = !mastering() || master_steps_.front().scl;
+    return (data_ & kPullScl) == 0 && !holds_scl && master_releases;
 }
 
 bool IicMonitor::sda() const {
-    return (data_ & kPullSda) == 0 && !slave_pulls_sda_ && !holds_sda;
+    const bool master_releases = !mastering() || master_steps_.front().sda;
+    return (data_ & kPullSda) == 0 && !slave_pulls_sda_ && !holds_sda && master_releases;
 }
 
 Byte IicMonitor::read_status() {
     switch (wiring) {
         case Wiring::NoPort: return kMissing;
         case Wiring::NoAdapter: return kOpenInputs;
-        default: return low_byte((scl() ? 0 : kSclLow) | (sda() ? 0 : kSdaLow));
+        default: {
+            const Byte status = low_byte((scl() ? 0 : kSclLow) | (sda() ? 0 : kSdaLow));
+            if (mastering()) step_master();
+            return status;
+        }
     }
+}
+
+// Four reads to a level is well inside the patience of the PC's slave receiver, and slow enough for it to
+// see every level.
+void IicMonitor::begin_mastering(const Bytes& bytes) {
+    constexpr int kHold = 4;
+    const auto level = [this](bool scl_level, bool sda_level, bool acknowledge = false) {
+        master_steps_.push_back(
+            {.scl = scl_level, .sda = sda_level, .reads = kHold, .acknowledge = acknowledge});
+    };
+    level(true, true);
+    level(true, false);  // the start condition
+    level(false, false);
+    for (const Byte byte : bytes) {
+        for (int bit = 7; bit >= 0; --bit) {
+            const bool one = (byte >> bit & 1) != 0;
+            level(false, one);
+            level(true, one);
+        }
+        level(false, true);
+        level(true, true, true);
+    }
+    level(false, false);
+    level(true, false);  // then SDA rises: the stop condition
+    frames.push_back({.start = timer_.now(), .bytes = bytes});
+}
+
+void IicMonitor::step_master() {
+    MasterStep& step = master_steps_.front();
+    if (step.acknowledge) acknowledged_ = acknowledged_ || (data_ & kPullSda) != 0;
+    if (--step.reads > 0) return;
+    if (step.acknowledge) frames.back().acknowledged.push_back(std::exchange(acknowledged_, false));
+    master_steps_.pop_front();
 }
 
 void IicMonitor::write_data(Byte data) {
     ++data_writes;
-    if (wiring == Wiring::NoPort || wiring == Wiring::NoAdapter) {
+    if (wiring == Wiring::NoPort || wiring == Wiring::NoAdapter || mastering()) {
         data_ = data;
         return;
     }
@@ -124,8 +164,12 @@ void IicMonitor::on_start() {
 }
 
 void IicMonitor::on_stop() {
+    const bool heard_request = in_frame_ && addressed_ == &mcu && !frames.back().reads();
     end_frame();
     phase_ = Phase::Idle;
+    if (heard_request && answers_as_master) {
+        if (const Bytes reply = answers_as_master(frames.back()); !reply.empty()) begin_mastering(reply);
+    }
 }
 
 void IicMonitor::end_frame() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -105,6 +106,10 @@ public:
     bool holds_scl = false;
     bool holds_sda = false;
 
+    // What the monitor sends back as the bus master once a frame to its microcontroller has ended: nothing
+    // for most frames. The reply goes into `frames` as well, with the acknowledges that the PC gave it.
+    std::function<Bytes(const IicFrame& request)> answers_as_master;
+
     Microcontroller mcu;
     Ddc2421 ddc;
     std::vector<IicFrame> frames;
@@ -123,6 +128,17 @@ private:
     void end_frame();
     void drive_bit();
 
+    // The monitor as the master: the levels that it leaves on the lines for so many reads of the status.
+    struct MasterStep {
+        bool scl;
+        bool sda;
+        int reads;
+        bool acknowledge = false;  // the PC's acknowledge is read while it lasts
+    };
+    void begin_mastering(const Bytes& bytes);
+    void step_master();
+    bool mastering() const { return !master_steps_.empty(); }
+
     const Timer& timer_;
     Byte data_ = 0;
     bool slave_pulls_sda_ = false;
@@ -131,6 +147,8 @@ private:
     Byte shift_ = 0;
     bool in_frame_ = false;
     IicDevice* addressed_ = nullptr;
+    std::deque<MasterStep> master_steps_;
+    bool acknowledged_ = false;
 };
 
 }  // namespace crt::bench

@@ -108,9 +108,10 @@ IicChassis memory_write_program(const iicalign_ik::Chassis& rows, std::vector<st
     };
 }
 
+const IicChassis iicalign_i_chassis = memory_write_program(iicalign_i_rows(), kIicalignITitles);
+
 void iicalign_i(const Hardware& hardware) {
-    static const IicChassis chassis = memory_write_program(iicalign_i_rows(), kIicalignITitles);
-    run_program(hardware, chassis);
+    run_program(hardware, iicalign_i_chassis);
 }
 
 }  // namespace crt::programs

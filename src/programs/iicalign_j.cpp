@@ -19,7 +19,9 @@ namespace {
 using namespace iic;
 using enum Legend;
 
-const IicChassis kChassis{
+}  // namespace
+
+const IicChassis iicalign_j_chassis{
     .layout = kLayout1127,
     .link{.timing = kFastTiming},
     .look = k32CellLook,
@@ -55,10 +57,8 @@ const IicChassis kChassis{
     }),
 };
 
-}  // namespace
-
 void iicalign_j(const Hardware& hardware) {
-    run_program(hardware, kChassis);
+    run_program(hardware, iicalign_j_chassis);
 }
 
 }  // namespace crt::programs

@@ -35,9 +35,10 @@ std::vector<std::string_view> titles_of_k() {
 
 }  // namespace
 
+const IicChassis iicalign_k_chassis = memory_write_program(rows_of_k(), titles_of_k());
+
 void iicalign_k(const Hardware& hardware) {
-    static const IicChassis chassis = memory_write_program(rows_of_k(), titles_of_k());
-    run_program(hardware, chassis);
+    run_program(hardware, iicalign_k_chassis);
 }
 
 }  // namespace crt::programs

@@ -19,7 +19,9 @@ namespace {
 using namespace iic;
 using enum Legend;
 
-const IicChassis kChassis{
+}  // namespace
+
+const IicChassis iicalign_l_chassis{
     .layout = kLayout1059,
     .link{.timing = kFastTiming},
     .look = kUnpaddedNameLook,
@@ -67,10 +69,8 @@ const IicChassis kChassis{
     },
 };
 
-}  // namespace
-
 void iicalign_l(const Hardware& hardware) {
-    run_program(hardware, kChassis);
+    run_program(hardware, iicalign_l_chassis);
 }
 
 }  // namespace crt::programs
