@@ -48,137 +48,47 @@ void expect_pause(const LinkBench& on, milliseconds pause) {
     EXPECT_LT(on.since_last_frame(), pause + 2ms);
 }
 
-struct ValueCase {
-    bool k;
-    int item;
-    Byte invert;
-    Byte maximum;
+// A plain item, value 10h, at an address whose low byte is this.
+struct SignedPlace {
     Byte address_low;
-    int value;
     Byte sent;
 };
 
-TEST(MemoryValue, FollowsTheInversionAndTheRulesOfEightyHex) {
-    const ValueCase cases[] = {
-        {.k = false,
-         .item = 10,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0x12,
-         .value = 0x10,
-         .sent = 0x90},
-        {.k = false,
-         .item = 10,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xF1,
-         .value = 0x10,
-         .sent = 0x10},
-        {.k = false,
-         .item = 10,
-         .invert = 1,
-         .maximum = 0x7F,
-         .address_low = 0x12,
-         .value = 0x10,
-         .sent = 0x6F},
-        {.k = false,
-         .item = 3,
-         .invert = 9,
-         .maximum = 0x7F,
-         .address_low = 0x12,
-         .value = 0x10,
-         .sent = 0x6F},
-        {.k = true,
-         .item = 10,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0x12,
-         .value = 0x10,
-         .sent = 0x10},
-        {.k = true,
-         .item = 10,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xF1,
-         .value = 0x10,
-         .sent = 0x90},
-        {.k = false,
-         .item = 3,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xE5,
-         .value = 0x10,
-         .sent = 0x10},
-        {.k = false,
-         .item = 3,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xEF,
-         .value = 0x10,
-         .sent = 0x10},
-        {.k = false,
-         .item = 3,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xDF,
-         .value = 0x10,
-         .sent = 0x10},
-        {.k = false,
-         .item = 3,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xF4,
-         .value = 0x10,
-         .sent = 0x10},
-        {.k = false,
-         .item = 3,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xE0,
-         .value = 0x10,
-         .sent = 0x90},
-        {.k = false,
-         .item = 3,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xE4,
-         .value = 0x10,
-         .sent = 0x90},
-        {.k = false,
-         .item = 3,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xF0,
-         .value = 0x10,
-         .sent = 0x90},
-        {.k = false,
-         .item = 3,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0xF3,
-         .value = 0x10,
-         .sent = 0x90},
-        {.k = false,
-         .item = 3,
-         .invert = 1,
-         .maximum = 0x7F,
-         .address_low = 0xE0,
-         .value = 0x10,
-         .sent = 0xEF},
-        {.k = false,
-         .item = 3,
-         .invert = 0,
-         .maximum = 0xFF,
-         .address_low = 0x12,
-         .value = 0x1AE,
-         .sent = 0xAE},
+TEST(MemoryValue, AddsEightyHexAtTheSignedPlaces) {
+    const SignedPlace places[] = {{0xDF, 0x10}, {0xE0, 0x90}, {0xE4, 0x90}, {0xE5, 0x10},
+                                  {0xEF, 0x10}, {0xF0, 0x90}, {0xF3, 0x90}, {0xF4, 0x10}};
+    LinkBench on;
+    for (const SignedPlace place : places) {
+        on.record.ADJ_Data(kAddressLow, 3) = place.address_low;
+        EXPECT_EQ(memory_value(on.record, on.i, 3, 0x10), place.sent) << int{place.address_low};
+        EXPECT_EQ(memory_value(on.record, on.k, 3, 0x10), place.sent) << int{place.address_low};
+    }
+    EXPECT_EQ(memory_value(on.record, on.i, 3, 0x1AE), 0xAE);
+}
+
+TEST(MemoryValue, RaisesTheSubContrastOfIAndComplementsAnInvertedItemWithinItsMaximum) {
+    struct Case {
+        bool k;
+        int item;
+        Byte invert;
+        Byte address_low;
+        Byte sent;
+    };
+    const Case cases[] = {
+        {.k = false, .item = 10, .invert = 0, .address_low = 0x12, .sent = 0x90},
+        {.k = false, .item = 10, .invert = 0, .address_low = 0xF1, .sent = 0x10},
+        {.k = false, .item = 10, .invert = 1, .address_low = 0x12, .sent = 0x6F},
+        {.k = false, .item = 3, .invert = 9, .address_low = 0x12, .sent = 0x6F},
+        {.k = false, .item = 3, .invert = 1, .address_low = 0xE0, .sent = 0xEF},
+        {.k = true, .item = 10, .invert = 0, .address_low = 0x12, .sent = 0x10},
+        {.k = true, .item = 10, .invert = 0, .address_low = 0xF1, .sent = 0x90},
     };
     LinkBench on;
-    for (const ValueCase& c : cases) {
+    for (const Case& c : cases) {
         on.record.ADJ_Data(kInvert, c.item) = c.invert;
-        on.record.ADJ_Data(SFD::kMaximumRow, c.item) = c.maximum;
+        on.record.ADJ_Data(SFD::kMaximumRow, c.item) = 0x7F;
         on.record.ADJ_Data(kAddressLow, c.item) = c.address_low;
-        EXPECT_EQ(memory_value(on.record, c.k ? on.k : on.i, c.item, c.value), c.sent)
+        EXPECT_EQ(memory_value(on.record, c.k ? on.k : on.i, c.item, 0x10), c.sent)
             << "item " << c.item << " at " << int{c.address_low} << (c.k ? " on k" : " on i");
     }
 }

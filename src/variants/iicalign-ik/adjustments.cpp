@@ -26,14 +26,16 @@ void send_all(IicStation& station, const Chassis& chassis, const iic::Places& pl
     }
 }
 
-// A screen over the items' places in the record. True when it was left with Enter, the values kept and saved.
+// A screen over the items' places in the record, which it loads and sends first. True when it was left with
+// Enter, the values kept there and in the places that copy them, and the model file saved.
 bool adjusted(IicStation& station, const Chassis& chassis, const BarPanel& panel, const iic::Places& places,
-              BarHooks hooks) {
+              BarHooks hooks, const iic::Places& copies = {}) {
     iic::load_values(station, places);
     send_all(station, chassis, places);
     BarScreen screen{station, panel, std::move(hooks)};
     if (screen.run() != Key::Enter) return false;
     iic::keep_values(station, places);
+    iic::keep_values(station, copies);
     station.model.data_save_auto();
     return true;
 }
@@ -42,12 +44,18 @@ BarPanel single_bar_panel(int item, std::string_view title) {
     return {.title{{44, 12}, title}, .frame{32, 12, 77, 20}, .bars{{.item = item}}, .cleared{31, 11, 77, 20}};
 }
 
-// Red, green and blue of set n, then its sub-contrast.
-iic::Places color_set(SFD& record, int n) {
+// Red, green and blue of set n.
+iic::Places color_drives(SFD& record, int n) {
     iic::Places places;
     for (int channel = 0; channel < 3; ++channel) {
         places.push_back({kColorItem + channel, color_row(record, 3 * (n - 1) + channel).data});
     }
+    return places;
+}
+
+// The drives of set n, then its sub-contrast.
+iic::Places color_set(SFD& record, int n) {
+    iic::Places places = color_drives(record, n);
     places.push_back({kColorItem + 3, color_row(record, 8 + n).data});
     return places;
 }
@@ -109,19 +117,11 @@ void color_adj(IicStation& station, const Chassis& chassis) {
     const std::optional<int> n = iic::ask_color(station, iic::kBiasPrompt, kColorSets);
     if (!n) return;
     const BarPanel panel = iic::panel_of(1, {7, 8, 9, 10}, 43, "<< COLOR ADJUSTMENT >>");
-    iic::Places places = color_set(station.FDATA, *n);
-    if (*n == 1) {
-        const iic::Places third = color_set(station.FDATA, 3);
-        places.insert(places.end(), third.begin(), third.begin() + 3);
+    const iic::Places third_drives = *n == 1 ? color_drives(station.FDATA, 3) : iic::Places{};
+    if (!adjusted(station, chassis, panel, color_set(station.FDATA, *n), sending_value_keys(station, chassis),
+                  third_drives)) {
+        return;
     }
-    const iic::Places shown{places.begin(), places.begin() + 4};
-    iic::load_values(station, shown);
-    send_all(station, chassis, shown);
-    BarScreen screen{station, panel, sending_value_keys(station, chassis)};
-    if (screen.run() != Key::Enter) return;
-
-    iic::keep_values(station, places);
-    station.model.data_save_auto();
     if (chassis.color_store_after_start) {
         station.clock.delay(50ms);
         station.legacy.start_com();

@@ -15,8 +15,8 @@ constexpr int kPoint1 = 3;
 constexpr int kUserCount = 4;
 constexpr int kAccessBusEntries = 4;
 
-// The monitor acknowledges nothing that it is sent, so its answer to the addresses is all there is to tell an
-// absent monitor by.
+// No sender looks at the acknowledges of the bytes, so whether the monitor answered to any of the addresses
+// is all that tells an absent monitor.
 class Hearing {
 public:
     explicit Hearing(IicStation& station) : link_(station.legacy), before_(link_.frames_heard()) {}
