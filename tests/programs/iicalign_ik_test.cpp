@@ -93,12 +93,17 @@ TEST_P(MemoryWrite, ColorSetOneGoesToTheThirdSetToo) {
     EXPECT_THAT(frames(),
                 ElementsAre("6E 03 04 B1 17 00 50 9F", "6E 03 04 B1 18 00 51 91", "6E 03 04 B1 19 00 52 93",
                             is_k() ? "6E 03 04 B1 1A 00 59 9B" : "6E 03 04 B1 1A 00 D9 1B"));
+    bench.press(Right);
     forget_frames();
-    bench.press(Right, Enter);
-    std::vector<std::string> store{"6E 03 04 B1 17 00 51 9E", "6E 03 06 B1 40 06 51 51 52 CE",
-                                   "6E 03 06 B1 40 00 51 51 52 C8", "6E 03 04 B1 40 09 59 C8"};
-    if (!is_k()) store.insert(store.begin() + 1, "6E 03 01 A6 CA");
+    const nanoseconds before = bench.timer.now();
+    bench.press(Enter);
+    std::vector<std::string> store{"6E 03 06 B1 40 06 51 51 52 CE", "6E 03 06 B1 40 00 51 51 52 C8",
+                                   "6E 03 04 B1 40 09 59 C8"};
+    if (!is_k()) store.insert(store.begin(), "6E 03 01 A6 CA");
     EXPECT_THAT(frames(), ElementsAreArray(store));
+    EXPECT_GE(bench.monitor.sent().front().start - before, 50ms);
+    EXPECT_GE(gap(0, 1), is_k() ? 100ms : 10ms + 50ms);
+    EXPECT_GE(bench.timer.now() - bench.monitor.sent().back().start, is_k() ? 20ms + 100ms : 20ms + 300ms);
     SFD model = bench.model();
     EXPECT_EQ(model.Color_Data(0, 2), 0x51);
     EXPECT_EQ(model.Color_Data(6, 2), 0x51);

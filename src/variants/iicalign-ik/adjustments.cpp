@@ -122,8 +122,8 @@ void color_adj(IicStation& station, const Chassis& chassis) {
                   third_drives)) {
         return;
     }
+    station.clock.delay(50ms);
     if (chassis.color_store_after_start) {
-        station.clock.delay(50ms);
         station.legacy.start_com();
         station.clock.delay(50ms);
     }
