@@ -15,7 +15,6 @@ inline constexpr std::array<Byte, 2> IMASK{0xEF, 0xF7};    // unmasks IRQ4 or IR
 
 // Divisors of the UART's 1.8432 MHz clock, indexed by the rate: 0 is 2400 Bd, 1 is 9600 Bd.
 inline constexpr std::array<int, 2> UART_RATE{48, 12};
-inline constexpr std::array<int, 2> kBaudOf{2400, 9600};
 
 class ComPort final : public InterruptHandler {
 public:

@@ -61,7 +61,6 @@ public:
     std::string title_name() override;
 
     const Framing& framing() const { return chassis_.framing; }
-    const SerialMenu& menus() const { return chassis_.menus; }
 
     ComPort com;
     std::string workname;  // as the title bar last read it
