@@ -105,11 +105,15 @@ void Bench::rethrow_failure() {
 }
 
 Bench& Bench::press(std::initializer_list<Press> keys) {
-    start();
     std::vector<KeyWord> words;
     for (const Press& key : keys) words.push_back(key.key());
+    return press(words);
+}
+
+Bench& Bench::press(const std::vector<KeyWord>& keys) {
+    start();
     timer.restart_patience();
-    terminal.give(words);
+    terminal.give(keys);
     rethrow_failure();
     return *this;
 }

@@ -61,6 +61,7 @@ public:
     // Runs this on the program's thread instead of the program: a procedure on a station of the test's own.
     Bench& start_with(std::function<void(const Hardware&)> procedure);
     Bench& press(std::initializer_list<Press> keys);
+    Bench& press(const std::vector<KeyWord>& keys);
     template <class... Keys>
     Bench& press(Keys... keys) {
         return press({Press{keys}...});

@@ -145,7 +145,7 @@ void IicMonitor::write_data(Byte data) {
 }
 
 IicDevice* IicMonitor::device_at(Byte address) {
-    if (wiring != Wiring::Monitor) return nullptr;
+    if (wiring != Wiring::Monitor || timer_.now() < absent_until) return nullptr;
     switch (address & 0xFE) {
         case 0x6E: return &mcu;
         case 0xA0: return &ddc;

@@ -102,6 +102,9 @@ public:
     // Whether the monitor leaves this byte of the frame, counted from the address as 0, unacknowledged.
     std::function<bool(const IicFrame& so_far, int index)> refuses;
 
+    // The monitor is switched off until then: the adapter is there, and nobody answers.
+    nanoseconds absent_until{0};
+
     // A line that something on the bus holds low.
     bool holds_scl = false;
     bool holds_sda = false;

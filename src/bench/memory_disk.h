@@ -28,6 +28,9 @@ public:
     }
     int writes() const { return writes_; }
 
+    // Every file, by the name it was written under.
+    const std::map<std::string, std::string>& files() const { return files_; }
+
     // Files that cannot be read, though they are there.
     void make_unreadable(std::string_view name);
 

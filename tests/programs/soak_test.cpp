@@ -1,0 +1,30 @@
+#include "bench/soak.h"
+
+#include <gtest/gtest.h>
+
+namespace crt {
+namespace {
+
+class ShortSoak : public ::testing::TestWithParam<Program> {};
+
+TEST_P(ShortSoak, RandomKeysNeitherCrashNorHangNorWriteOutside) {
+    for (const std::uint32_t seed : {1U, 2U, 3U}) {
+        const bench::SoakReport report = bench::soak(GetParam(), seed, 1500);
+        EXPECT_EQ(report.stalls, 0) << seed;
+        EXPECT_TRUE(report.stray_files.empty()) << seed;
+    }
+}
+
+std::string name_of(const ::testing::TestParamInfo<Program>& program) {
+    std::string name{program.param.name};
+    name[name.find('-')] = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, ShortSoak, ::testing::ValuesIn(all_programs()), name_of);
+
+}  // namespace
+
+void PrintTo(const Program& program, std::ostream* out);
+
+}  // namespace crt
