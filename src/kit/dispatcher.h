@@ -70,6 +70,7 @@ template <class Family>
     station.console.Cls();
     station.console.SizeCursor(1, 0);
     box(station.console, kBlueOnGrey, {0, 4, 78, 21});
+    station.console.GotoXY({0, 0});
 
     const auto run = [&](const MenuItem<Family>& item) {
         for (const Legend legend : item.legends) station.gethelp(legend);
