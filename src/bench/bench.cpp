@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "bench/sample_monitors.h"
 #include "platform/pc.h"
 
 namespace crt::bench {
@@ -21,6 +22,7 @@ const Program& program_called(std::string_view name) {
 }  // namespace
 
 Bench::Bench(std::string_view program_name) : program_(program_called(program_name)) {
+    fit_sample_monitor(monitor, program_name);
     terminal.pauses_on_empty_poll = [this] { return !run_until_ || timer.now() >= *run_until_; };
 }
 

@@ -31,6 +31,7 @@ std::string IicFrame::text() const {
 }
 
 void Microcontroller::take(const IicFrame& frame) {
+    if (elapsed_time_at) count_elapsed_time(frame.start);
     const Bytes& bytes = frame.bytes;
     if (bytes.size() < 6 || bytes[1] != kHostSource || bytes[3] != kSetFeature) return;
     const std::size_t length = bytes[2] & 0x7F;
@@ -44,6 +45,10 @@ void Microcontroller::take(const IicFrame& frame) {
 void Microcontroller::obey(ByteSpan command) {
     const Byte code = command[0];
     if (command.size() < 3) return;
+    if (memory_reads.contains(code)) {
+        reply_ = {.memory = command[1], .offset = command[2]};
+        return;
+    }
     switch (code) {
         case 0xE8:
             if (ignores_writes) return;
@@ -51,12 +56,45 @@ void Microcontroller::obey(ByteSpan command) {
                 memories[command[1]][low_byte(command[2] + i - 3)] = command[i];
             }
             return;
-        case 0xE7: reply_ = {.memory = command[1], .offset = command[2]}; return;
         // A RAM address may come with its top bit set.
         case 0xE6: reply_ = {.offset = word_of(command[1] & 0x7F, command[2]), .from_ram = true}; return;
+        case 0xE9:
+            if (ignores_writes || !elapsed_time_at) return;
+            for (int index = 0; index < 4; ++index) memories[0xAE][low_byte(*elapsed_time_at + index)] = 0;
+            return;
         default:
             if (!ignores_writes) settings[code] = command[2];
             return;
+    }
+}
+
+void Microcontroller::count_elapsed_time(nanoseconds now) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(now - counted_to_);
+    if (seconds.count() <= 0) return;
+    counted_to_ += seconds;
+
+    Page& page = memories[0xAE];
+    const int at = *elapsed_time_at;
+    const auto byte = [&](int index) -> Byte& { return page[low_byte(at + index)]; };
+    const long long total = word_of(byte(0), byte(1)) * 3600LL + byte(2) * 60LL + byte(3) + seconds.count();
+    const long long hours = total / 3600;
+    byte(0) = high_byte(hours);
+    byte(1) = low_byte(hours);
+    byte(2) = low_byte(total / 60 % 60);
+    byte(3) = low_byte(total % 60);
+}
+
+Bytes Microcontroller::eeprom(int address, int count) {
+    Bytes bytes;
+    for (int next = address; next < address + count; ++next)
+        bytes.push_back(memories[high_byte(next)][low_byte(next)]);
+    return bytes;
+}
+
+void Microcontroller::put_eeprom(int address, ByteSpan bytes) {
+    for (const Byte byte : bytes) {
+        memories[high_byte(address)][low_byte(address)] = byte;
+        ++address;
     }
 }
 

@@ -6,6 +6,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,13 +48,25 @@ public:
     void take(const IicFrame& frame) override;
     Byte give() override;
 
-    // The EEPROM's pages are A8h, AAh, ACh and AEh; the chips behind it have their bus addresses.
+    // The EEPROM's pages are A8h, AAh, ACh and AEh; the chips behind it have their bus addresses. An EEPROM
+    // that takes 16-bit addresses keeps each 256 of its bytes under the high byte of their address.
     std::map<Byte, Page> memories;
     std::array<Byte, 0x10000> ram{};
 
     // The value last set for each setting code.
     std::map<Byte, Byte> settings;
     bool ignores_writes = false;
+
+    // The requests that the next reply answers from `memories`: E7h, and on the ST7 its EEPROM dump EEh.
+    std::set<Byte> memory_reads{0xE7};
+
+    // Where page AEh holds the monitor's elapsed-time counter, on a chassis that has one: the hours' high
+    // and low byte, the minutes, the seconds. It counts on from each frame's start, and E9h clears it.
+    std::optional<Byte> elapsed_time_at;
+
+    // A 16-bit addressed EEPROM, byte by byte.
+    Bytes eeprom(int address, int count);
+    void put_eeprom(int address, ByteSpan bytes);
 
 protected:
     // A host frame with its checksum right; the code byte and what follows it, without the checksum.
@@ -64,6 +78,11 @@ protected:
         bool from_ram = false;
     };
     Source reply_;
+
+private:
+    void count_elapsed_time(nanoseconds now);
+
+    nanoseconds counted_to_{0};
 };
 
 // The DDC EEPROM, a 24LC21 at A0h.

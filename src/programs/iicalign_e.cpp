@@ -33,6 +33,10 @@ Table adjustment_table() {
     return table;
 }
 
+void adj_info(IicStation& station) {
+    iic::adj_info(station, adjustment_table(), kEditable);
+}
+
 IicChassis chassis() {
     using enum Legend;
     return {
@@ -72,7 +76,7 @@ IicChassis chassis() {
                 {"  DEFAULT   ", {Run, Table}, with(iic::default_info, kEditable)},
                 {" COLOR INFO ", {Run, Table}, with(iic::color_info, kColorRows)},
                 {" EDID  INFO ", {Run, Table}, with(iic::edid_info, iic::EdidScreen{})},
-                {" ADJ.  INFO ", {Run, Table}, with(iic::adj_info, adjustment_table(), kEditable)},
+                {" ADJ.  INFO ", {Run, Table}, adj_info},
                 {"  2AB INFO  ", {Run, Table}, st7_2ab_info},
             },
             .eeprom{

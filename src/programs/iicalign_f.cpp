@@ -34,6 +34,10 @@ Table adjustment_table() {
     return table;
 }
 
+void adj_info(IicStation& station) {
+    iic::adj_info(station, adjustment_table(), kEditable);
+}
+
 }  // namespace
 
 IicChassis build_iicalign_f_chassis() {
@@ -67,7 +71,7 @@ IicChassis build_iicalign_f_chassis() {
                 {" EDID  INFO ",
                  {Run, Table},
                  with(iic::edid_info, iic::EdidScreen{.sides = Edge::Continue, .echo = kLowerCase})},
-                {" ADJ.  INFO ", {Run, Table}, with(iic::adj_info, adjustment_table(), kEditable)},
+                {" ADJ.  INFO ", {Run, Table}, adj_info},
             },
             .eeprom{
                 {" ALL  CLEAR ", {NextMenu, Run}, iicalign_f::eeprom_clr},

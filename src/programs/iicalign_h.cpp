@@ -26,6 +26,10 @@ std::vector<std::string_view> items() {
     return titles;
 }
 
+void adj_info(IicStation& station) {
+    iic::adj_info(station, iic::adjustment_table_39(), kEditable);
+}
+
 IicChassis chassis() {
     using enum Legend;
     return {
@@ -54,7 +58,7 @@ IicChassis chassis() {
             .edit{
                 {" MODEL SEL. ", {Run, SelectOrCancel}, iic::change_model},
                 {" EDID  INFO ", {Run, Table}, with(iic::edid_info, iic::EdidScreen{})},
-                {" ADJ.  INFO ", {Run, Table}, with(iic::adj_info, iic::adjustment_table_39(), kEditable)},
+                {" ADJ.  INFO ", {Run, Table}, adj_info},
             },
             .eeprom{
                 {" ALL  CLEAR ", {NextMenu, Run}, iic::eeprom_clr},
