@@ -386,5 +386,39 @@ TEST(AdjustmentTableE, HasTheHeadersOfTheChassis) {
                                          "DEG \xB3    \xB3"));
 }
 
+// A model that leaves the values to the monitor: no screen preloads, and none rewrites the model file.
+TEST(BarScreensE, LeaveTheRecordAloneWhenTheModelSaysSo) {
+    struct Screen {
+        std::string_view bar_item;
+        std::string_view item;
+        bool asks_for_a_colour;
+        std::vector<std::string> on_enter;
+    };
+    const Screen screens[] = {
+        {" DIST. ADJ ", "  BALANCE  ", false, {"6E 50 84 03 F1 00 00 48", "6E 50 84 03 F1 00 00 48"}},
+        {" COLOR ADJ ", " DRIVE ADJ ", true, {"6E 50 84 03 FA 00 01 42"}},
+        {" COLOR ADJ ", " BIAS  ADJ ", true, {"6E 50 84 03 FA 00 01 42", "6E 50 84 03 FA 00 01 42"}},
+        {" COLOR ADJ ", " LUMINANCE ", false, {"6E 50 84 03 F1 00 00 48"}},
+    };
+    Bench bench{"iicalign-e"};
+    on_sample(bench).edit_model(leaves_values_to_the_monitor);
+    const std::string stored = bench.file("BENCH.SFD");
+    for (const Screen& screen : screens) {
+        bench.start();
+        bench.monitor.frames.clear();
+        bench.choose(screen.bar_item, screen.item);
+        if (screen.asks_for_a_colour) bench.press(Enter);
+        EXPECT_THAT(bench.frames(), IsEmpty()) << screen.item;
+        EXPECT_THAT(frames_of(bench, {Enter}), ElementsAreArray(screen.on_enter)) << screen.item;
+    }
+    EXPECT_EQ(bench.file("BENCH.SFD"), stored);
+}
+
+TEST(IicalignE, Writing2421KeepsTheLegendOfTheMenu) {
+    Bench bench{"iicalign-e"};
+    on_sample(bench).choose("  EEPROM   ", " 2421 WRITE ");
+    EXPECT_THAT(bench.row(23), HasSubstr("Next Menu : "));
+}
+
 }  // namespace
 }  // namespace crt::bench

@@ -246,5 +246,15 @@ TEST(ReducedScreensH, SelfRasterHasItsOwnHints) {
     EXPECT_TRUE(bench.find("'N' Key : 05 will return to full white!!").has_value());
 }
 
+// The chassis without a copy of the counter has legends of its own for the counter's screens.
+TEST(IicalignFgh, ReadTimeShowsEachChassisLegend) {
+    Bench f{"iicalign-f"};
+    f.with_sample_model().choose("  COMMAND  ", " READ  TIME ");
+    EXPECT_EQ(f.row(23).substr(55, 17), " Exit :   ESC key");
+    Bench h{"iicalign-h"};
+    h.with_sample_model().choose("  COMMAND  ", " READ  TIME ");
+    EXPECT_EQ(h.row(23).substr(55, 15), "Exit :  ESC key");
+}
+
 }  // namespace
 }  // namespace crt::bench

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "bench/sample_models.h"
+#include "bench/sample_monitors.h"
 #include "bench/wire_log.h"
 #include "platform/linux/host.h"
 #include "programs/catalog.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     return on_linux([&](LinuxHost& host) {
         lay_out_bench(host.disk, *program);
         IicMonitor monitor{host.timer};
+        fit_sample_monitor(monitor, program->name);
         SerialRecorder com1{host.timer};
         SerialRecorder com2{host.timer};
         WireLog log{"wire.log", program->name, host.timer, monitor, com1, com2};
