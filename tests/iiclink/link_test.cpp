@@ -76,6 +76,27 @@ TEST(CtrlDev, WritesOneRegisterOfAChipBehindTheMicrocontroller) {
     EXPECT_EQ(on.monitor.mcu.memories[0x8C][0x05], 0x21);
 }
 
+// The sync processor's register frame counts its acknowledges as the set-feature frame does: a refused byte
+// stays out of the checksum, and only all eight taken make a success.
+TEST(SetQj, TakesEightAcknowledgesAndLeavesARefusedByteOutOfTheChecksum) {
+    struct Case {
+        int refused;
+        bool taken;
+        std::string_view sent;
+    };
+    for (const Case& frame :
+         {Case{-1, true, "6E 50 84 03 EF 05 21 72"}, Case{6, false, "6E 50 84 03 EF 05 21 53"},
+          Case{7, false, "6E 50 84 03 EF 05 21 72"}}) {
+        LinkBench on;
+        on.monitor.refuses = [&](const bench::IicFrame&, int index) { return index == frame.refused; };
+        const nanoseconds before = on.bench.timer.now();
+        EXPECT_EQ(on.link.set_qj(0x05, 0x21), frame.taken) << frame.refused;
+        EXPECT_THAT(on.monitor.texts(), ElementsAre(frame.sent)) << frame.refused;
+        EXPECT_EQ(on.bench.timer.now() - before, (125 + 7 * 98 + 15) * Lines::kDelayUnit + 5ms)
+            << frame.refused;
+    }
+}
+
 // The slow set spends 98 Delay units on a byte and 125 on a start with its address; the fast set 19 and 21.
 TEST(BusTiming, CostsTheDelayUnitsOfEachSet) {
     struct Case {

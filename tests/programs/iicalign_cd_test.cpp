@@ -133,6 +133,22 @@ TEST(RamDumpC, AsksWithItsOwnRequest) {
     EXPECT_THAT(bench.frames()[0], "6E 50 84 03 ED 00 00 54");
 }
 
+// The preset start goes out again at once until the monitor takes it, and nothing else is written.
+TEST(PresetStart, RepeatsTheStartUntilAcknowledgedInEachOfTheThree) {
+    for (const std::string_view program : {"iicalign-b", "iicalign-c", "iicalign-d"}) {
+        Bench bench{program};
+        int refusals = 2;
+        bench.monitor.refuses = [&](const IicFrame& frame, int index) {
+            return index == 4 && frame.bytes[4] == 0xE0 && refusals-- > 0;
+        };
+        bench.with_sample_model().choose("  COMMAND  ", "PRESET START");
+        EXPECT_THAT(frames_of(bench, {'y'}), ElementsAre("6E 50 84 03 E0 00 00 B9", "6E 50 84 03 E0 00 00 B9",
+                                                         "6E 50 84 03 E0 00 00 59"))
+            << program;
+        EXPECT_FALSE(bench.find("<< ADJUST START >>")) << program;
+    }
+}
+
 // Every frame goes out whatever the monitor says; a refused one is reported.
 TEST(Init2408, SaysSoWhenAFrameWasRefused) {
     for (const bool refusing : {false, true}) {
