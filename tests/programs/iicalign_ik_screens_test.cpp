@@ -71,6 +71,38 @@ TEST(ViewOnlyScreens, EnterStoresAndStaysOnTheThreeScreensOfK) {
     }
 }
 
+// The adjustment table has a column for each item in use: 13 on iicalign-i, 12 on iicalign-k, whose last
+// column is its ABL. The INVERT row shows any byte but 0 as ON, and its cursor is three cells wide.
+TEST(AdjustmentTable, ShowsAColumnForEachItemAndTheInvertRowAsOnOrOff) {
+    struct Case {
+        std::string_view program;
+        int last_column;  // counted from 0, where the last item's value starts
+    };
+    for (const Case c : {Case{"iicalign-i", 73}, Case{"iicalign-k", 68}}) {
+        Bench bench{c.program};
+        const int last_item = (c.last_column - 13) / 5;
+        bench.with_sample_model().edit_model([last_item](SFD& record) {
+            for (int item = 0; item < 15; ++item) record.ADJ_Data(3, item) = 0;
+            record.ADJ_Data(3, 0) = 0x02;
+            record.ADJ_Data(3, last_item) = 0xFF;
+        });
+        bench.choose("   EDIT    ", " ADJ.  INFO ");
+        EXPECT_EQ(bench.row(10).substr(c.last_column - 1, 3), "ABL") << c.program;
+        EXPECT_EQ(bench.row(10).find("BRT") != std::string::npos, c.program == "iicalign-i") << c.program;
+        EXPECT_EQ(bench.row(15).substr(13, 3), "ON ") << c.program;
+        EXPECT_EQ(bench.row(15).substr(18, 3), "OFF") << c.program;
+        EXPECT_EQ(bench.row(15).substr(c.last_column, 3), "ON ") << c.program;
+
+        EXPECT_EQ(bench.cell({14, 12}).attribute.background, Color::Green) << c.program;
+        EXPECT_NE(bench.cell({15, 12}).attribute.background, Color::Green) << c.program;
+        bench.press(Up, Left);
+        for (const int x : {0, 1, 2}) {
+            EXPECT_EQ(bench.cell({c.last_column + x, 15}).attribute.background, Color::Green) << c.program;
+        }
+        EXPECT_NE(bench.cell({c.last_column + 3, 15}).attribute.background, Color::Green) << c.program;
+    }
+}
+
 std::string edid_line(std::string_view last_byte = "00", std::string_view first_bytes = "00 00 00 00") {
     return std::string{first_bytes} + " 00 00 00 00 00 00 00 00 00 00 00 " + std::string{last_byte} + "\r\n";
 }

@@ -165,9 +165,15 @@ TEST_P(MemoryWrite, FactoryDeleteClearsTheFirstSevenTimingsOnlyOnK) {
     }
     EXPECT_THAT(frames(), ElementsAreArray(expected));
     if (is_k()) {
-        EXPECT_GE(gap(1, 2), 400ms);
-        EXPECT_LT(gap(1, 2), 402ms);
+        // Each clear and its 200 ms more; the pointer follows the last clear at once.
+        for (const int clear : {1, 7}) {
+            EXPECT_GE(gap(clear, clear + 1), 400ms) << clear;
+            EXPECT_LT(gap(clear, clear + 1), 402ms) << clear;
+        }
     }
+    // The start command's own 10 ms, then 100 ms.
+    EXPECT_GE(gap(0, 1), 110ms);
+    EXPECT_LT(gap(0, 1), 112ms);
     EXPECT_TRUE(bench.terminal.showed("All Factory Modes were deleted !!"));
 }
 

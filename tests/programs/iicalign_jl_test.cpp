@@ -176,6 +176,24 @@ TEST_F(IicalignL, FosSendsTheModesOwnRowBeforeItsBoxAndStoresNothing) {
     EXPECT_EQ(bench.file("BENCH.SFD"), file);
 }
 
+// Its mode table takes at most seven working factory modes, where most chassis take fifteen.
+TEST_F(IicalignL, ModeTableKeepsToSevenWorkingFactoryModes) {
+    for (const int factory : {7, 6}) {
+        Bench l{"iicalign-l"};
+        l.with_sample_model().edit_model([factory](SFD& record) {
+            for (int slot = 0; slot < 30; ++slot) {
+                record.MData(slot).Work() = slot <= factory ? 1 : 0;
+                record.MData(slot).Fac_Usr() = slot < factory ? 1 : 0;
+            }
+        });
+        l.choose("   EDIT    ", " MODE INFO ");
+        for (int row = 0; row < factory; ++row) l.press(Down);
+        l.press(Left, Left, Enter, F10);
+        EXPECT_EQ(l.terminal.showed(" Can't exceed Factory Mode 7 "), factory == 7) << factory;
+        EXPECT_EQ(l.model().MData(factory).Fac_Usr(), factory == 7 ? 0 : 1) << factory;
+    }
+}
+
 TEST_F(IicalignL, TableScreensStoreOnEnterAndStay) {
     bench.choose("   EDIT    ", " ADJ. INFO ");
     const int writes = bench.disk.writes();

@@ -38,9 +38,14 @@ void command_dialog(IicStation& station, const DialogText& text, const std::func
     if (!text.result.text.empty()) dialog.report(hearing.heard(), shown);
 }
 
+// The preset mode, in which the microcontroller takes the pointers.
+void open_preset(IicStation& station) {
+    station.legacy.start_com();
+    station.clock.delay(100ms);
+}
+
 // Zero into the pointer to the first of a kind of mode and into their count.
 void delete_modes(IicStation& station, int pointer_row, int count_row) {
-    station.clock.delay(100ms);
     byte_write(station, system_row(station.FDATA, pointer_row).address, 0);
     station.clock.delay(100ms);
     byte_write(station, system_row(station.FDATA, count_row).address, 0);
@@ -84,8 +89,7 @@ void fact_del(IicStation& station, const Chassis& chassis) {
         command_text(27, "<< FACTORY MODE ALL DELETE >>", "Do you want to delete Factory Modes ?",
                      "'Y' Key : Factory Mode will be deleted !!", 23, "All Factory Modes were deleted !!");
     const auto work = [&] {
-        station.legacy.start_com();
-        station.clock.delay(100ms);
+        open_preset(station);
         for (int slot = 0; slot < chassis.modes_cleared_by_fact_del; ++slot) {
             clear(station, 4, station.FDATA.MData(slot).address());
             station.clock.delay(200ms);
@@ -100,7 +104,7 @@ void user_del(IicStation& station) {
         command_text(27, "<< USER MODE ALL DELETE >>", "Do you want to delete All User Mode ?",
                      "'Y' Key : All User Mode will be deleted !!", 27, "All User Modes were deleted !!");
     const auto work = [&] {
-        station.legacy.start_com();
+        open_preset(station);
         delete_modes(station, kPoint1, kUserCount);
     };
     command_dialog(station, text, work, 2000ms);
