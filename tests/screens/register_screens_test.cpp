@@ -116,6 +116,20 @@ TEST(CtrlPreAmp, SendsToTheTypedDevice) {
     EXPECT_EQ(bench.row(13).substr(27, 2), "42");
 }
 
+// The loaded sub-address is register 5's, whose maximum bounds the steps, though Left and Right on the
+// sub-address would start from register 0.
+TEST(CtrlPreAmp, WrapsTheDataAtTheMaximumOfTheShownRegister) {
+    Bench bench{"iicalign-a"};
+    bench.with_sample_model().edit_model([](SFD& record) {
+        record.QJ_Data()[0] = 0x05;
+        record.QJ_Data()[1] = 0x03;
+        record.Video_Data(SFD::kRegisterMaximumRow, 5) = 0x03;
+    });
+    bench.call(ctrl_preAmp).press('8', '8', Enter);
+    EXPECT_THAT(frames_of(bench, {Down, Right, Left}),
+                ElementsAre("6E 50 85 03 E8 88 05 00 DD", "6E 50 85 03 E8 88 05 03 DE"));
+}
+
 struct RegisterTable {
     std::function<void(IicStation&)> routine;
     std::string_view header;
