@@ -69,9 +69,10 @@ void Microcontroller::obey(ByteSpan command) {
 }
 
 void Microcontroller::count_elapsed_time(nanoseconds now) {
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(now - counted_to_);
+    if (!counted_to_) counted_to_ = now;
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(now - *counted_to_);
     if (seconds.count() <= 0) return;
-    counted_to_ += seconds;
+    *counted_to_ += seconds;
 
     Page& page = memories[0xAE];
     const int at = *elapsed_time_at;

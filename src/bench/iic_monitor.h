@@ -61,7 +61,8 @@ public:
     std::set<Byte> memory_reads{0xE7};
 
     // Where page AEh holds the monitor's elapsed-time counter, on a chassis that has one: the hours' high
-    // and low byte, the minutes, the seconds. It counts on from each frame's start, and E9h clears it.
+    // and low byte, the minutes, the seconds. It counts from the first frame on, as each frame starts, and
+    // E9h clears it.
     std::optional<Byte> elapsed_time_at;
 
     // A 16-bit addressed EEPROM, byte by byte.
@@ -82,7 +83,7 @@ protected:
 private:
     void count_elapsed_time(nanoseconds now);
 
-    nanoseconds counted_to_{0};
+    std::optional<nanoseconds> counted_to_;  // from the first frame that the monitor sees
 };
 
 // The DDC EEPROM, a 24LC21 at A0h.
