@@ -183,9 +183,11 @@ TEST_P(MemoryWrite, ResultLinesGiveWayToTheErrorWhenNoMonitorAnswers) {
         std::string_view item;
         std::string_view result;
     };
-    for (const Dialog dialog : {Dialog{"  COMMAND  ", " USER  DEL. ", "All User Modes were deleted !!"},
-                                Dialog{"  COMMAND  ", " FACT  DEL. ", "All Factory Modes were deleted !!"},
-                                Dialog{"  EEPROM   ", " EEPROM CLEAR ", " All data in EEPROM erased !!!!"}}) {
+    for (const Dialog dialog :
+         {Dialog{"  COMMAND  ", " USER  DEL. ", "All User Modes were deleted !!"},
+          Dialog{"  COMMAND  ", " FACT  DEL. ", "All Factory Modes were deleted !!"},
+          Dialog{"  EEPROM   ", " EEPROM CLEAR ", " All data in EEPROM erased !!!!"},
+          Dialog{"  EEPROM   ", "  2AB  WRITE  ", "DDC2AB DATAs are all transfered !!  "}}) {
         Bench absent{GetParam()};
         absent.monitor.wiring = IicMonitor::Wiring::NoMonitor;
         absent.with_sample_model().choose(dialog.bar, dialog.item).press('y');
