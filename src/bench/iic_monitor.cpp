@@ -1,7 +1,8 @@
 #include "bench/iic_monitor.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <utility>
 
@@ -22,10 +23,8 @@ constexpr Byte kSetFeature = 0x03;
 std::string IicFrame::text() const {
     std::string text;
     for (const Byte byte : bytes) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", byte);
         if (!text.empty()) text += ' ';
-        text += hex;
+        text += hex(byte);
     }
     return text;
 }

@@ -1,6 +1,6 @@
 #include "bench/serial_recorder.h"
 
-#include <cstdio>
+#include "platform/text.h"
 
 namespace crt::bench {
 
@@ -28,9 +28,7 @@ std::string SerialRecorder::timeline() const {
     nanoseconds last = since_;
     for (const SerialByte& heard_byte : heard) {
         const auto pause = std::chrono::duration<double, std::milli>(heard_byte.at - last).count();
-        char entry[24];
-        std::snprintf(entry, sizeof entry, "%s+%g %02X", text.empty() ? "" : " ", pause, heard_byte.byte);
-        text += entry;
+        text += formatted("%s+%g %02X", text.empty() ? "" : " ", pause, heard_byte.byte);
         last = heard_byte.at;
     }
     return text;
@@ -39,10 +37,8 @@ std::string SerialRecorder::timeline() const {
 std::string SerialRecorder::text() const {
     std::string text;
     for (const SerialByte& heard_byte : heard) {
-        char hex[4];
-        std::snprintf(hex, sizeof hex, "%02X", heard_byte.byte);
         if (!text.empty()) text += ' ';
-        text += hex;
+        text += hex(heard_byte.byte);
     }
     return text;
 }

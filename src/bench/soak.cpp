@@ -144,6 +144,7 @@ SoakReport soak(const Program& program, std::uint32_t seed, long keys) {
         while (!bench.ended() && report.keys < keys) {
             unsettle(dice, bench);
             std::vector<KeyWord> turn;
+            turn.reserve(kKeysPerTurn);
             for (int i = 0; i < kKeysPerTurn; ++i) turn.push_back(any_key(dice));
             bench.press(turn);
             report.keys += kKeysPerTurn;

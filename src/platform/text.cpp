@@ -11,7 +11,7 @@ std::string formatted(const char* format, ...) {
     std::array<char, 256> text{};  // more than three screen rows
     std::va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text.data(), text.size(), format, arguments);
+    static_cast<void>(std::vsnprintf(text.data(), text.size(), format, arguments));  // cut at the end
     va_end(arguments);
     return text.data();
 }

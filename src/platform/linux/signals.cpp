@@ -41,8 +41,10 @@ void for_each_borrowed(Action action) {
 void on_end(int signal) {
     for_each_borrowed([](BorrowedTty& tty) { tty.give_back(); });
     say_it_now();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+
+    // The signal again, now to end the program as it would have; a handler has no one to tell of a failure.
+    static_cast<void>(std::signal(signal, SIG_DFL));
+    static_cast<void>(std::raise(signal));
 }
 
 void on_terminal_event(int signal) {
@@ -51,7 +53,7 @@ void on_terminal_event(int signal) {
         if (tty.is_screen() && signal == SIGTSTP) tty.give_back();
         if (tty.is_screen() && signal == SIGCONT) tty.take();
     });
-    if (signal == SIGTSTP) std::raise(SIGSTOP);
+    if (signal == SIGTSTP) static_cast<void>(std::raise(SIGSTOP));
     state.repaint_requested = true;
     errno = saved_errno;
 }
@@ -72,7 +74,7 @@ void install_signal_handlers() {
     handle(kRequestsToEnd, on_end);
     handle(kCrashes, on_end);
     handle(kTerminalEvents, on_terminal_event);
-    std::signal(SIGXFSZ, SIG_IGN);  // a file size limit is a failed write like any other
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));  // a file size limit is a failed write like any other
 }
 
 BorrowedTty::BorrowedTty(int fd, const termios& found, const termios& wanted, Screen screen)
