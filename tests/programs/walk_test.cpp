@@ -5,6 +5,7 @@
 #include <array>
 
 #include "bench/bench.h"
+#include "kit/drawing.h"
 #include "kit/work_file.h"
 
 namespace crt {
@@ -36,6 +37,17 @@ std::optional<Point> pull_down_highlight(const Bench& bench) {
         }
     }
     return std::nullopt;
+}
+
+// Whether a bar, or anything drawn in shades, reaches beyond the boxes of the work area.
+bool shades_beyond_the_boxes(const Bench& bench) {
+    for (int y = 5; y <= 20; ++y) {
+        for (int x = 76; x <= 77; ++x) {
+            const char glyph = bench.cell({x, y}).glyph;
+            if (glyph == kLightShade || glyph == kMediumShade || glyph == kDarkShade) return true;
+        }
+    }
+    return false;
 }
 
 // Keys that leave whatever a procedure shows: a screen, a dialog, a question, a table, a dump. Each other
@@ -96,6 +108,9 @@ TEST_P(EveryMenuItem, RunsAndComesBackToTheMenus) {
             const std::string text = bench.row(item.y);
             bench.press(Enter);
             ++items_run;
+            EXPECT_FALSE(shades_beyond_the_boxes(bench)) << text;
+            bench.press(Enter);  // past a prompt, to the screen behind it
+            EXPECT_FALSE(shades_beyond_the_boxes(bench)) << text;
             EXPECT_TRUE(leave(bench, [&] { return pull_down_highlight(bench) == item; }))
                 << text << " stays, showing " << bench.row(23);
             ASSERT_FALSE(bench.ended()) << text << " ended the program";
