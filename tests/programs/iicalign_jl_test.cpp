@@ -176,6 +176,22 @@ TEST_F(IicalignL, FosSendsTheModesOwnRowBeforeItsBoxAndStoresNothing) {
     EXPECT_EQ(bench.file("BENCH.SFD"), file);
 }
 
+// The EDID screen of the memory-write chassis, but without the text file, and Enter does nothing.
+TEST_F(IicalignL, EdidScreenStoresOnF10AloneAndWritesNoTextFile) {
+    bench.edit_model([](SFD& record) { record.DDC_Data()[127] ^= 0x01; });
+    bench.choose("   EDIT    ", " EDID INFO ").press(Space, Space);
+    const int writes = bench.disk.writes();
+    bench.press(Enter, Down, Enter);
+    EXPECT_EQ(bench.disk.writes(), writes);
+    bench.press(F10);
+    EXPECT_GT(bench.disk.writes(), writes);
+    EXPECT_FALSE(bench.disk.contents("edid.dat"));
+    SFD model = bench.model();
+    int sum = 0;
+    for (const Byte byte : model.DDC_Data()) sum += byte;
+    EXPECT_EQ(sum % 256, 0);
+}
+
 // Its mode table takes at most seven working factory modes, where most chassis take fifteen.
 TEST_F(IicalignL, ModeTableKeepsToSevenWorkingFactoryModes) {
     for (const int factory : {7, 6}) {
