@@ -6,6 +6,7 @@
 #include "bench/bench.h"
 #include "iiclink/blocks.h"
 #include "iiclink/legacy_link.h"
+#include "iiclink/slave.h"
 #include "platform/pc.h"
 
 namespace crt {
@@ -146,6 +147,17 @@ TEST(LegacyFrames, GoOutWholeWhateverTheMonitorSays) {
     legacy.start_com();
     legacy.exit_com();
     EXPECT_THAT(on.monitor.texts(), ElementsAre("6E 03 01 A6 CA", "6E 03 01 5A 36"));
+}
+
+// A monitor that never takes the bus: every wait for it is bounded, and the reader reports the failure.
+TEST(Slave, ReadersGiveUpOnAMasterThatNeverComes) {
+    for (const bool clock_held_low : {false, true}) {
+        LinkBench on;
+        on.monitor.holds_scl = clock_held_low;
+        EXPECT_FALSE(byte_read(on.lines)) << clock_held_low;
+        EXPECT_FALSE(byte_read1(on.lines)) << clock_held_low;
+        EXPECT_FALSE(Abus_RECEIVE(on.lines, on.link.bus)) << clock_held_low;
+    }
 }
 
 }  // namespace

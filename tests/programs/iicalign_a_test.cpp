@@ -445,6 +445,17 @@ TEST_F(IicalignA, DegaussReportsWhetherTheMonitorTookIt) {
     refused.run_for(0ms);
     refused.press('y');
     EXPECT_THAT(refused.frames(), ElementsAre("6E 50 84 03 00 00 00 B9"));
+    EXPECT_TRUE(refused.terminal.showed(" Data transmission ERROR! Please check your system!"));
+    EXPECT_FALSE(refused.terminal.showed(" Your Monitor was degaussed !"));
+}
+
+// In an empty record an item's code is 00h, which would degauss the tube on every key.
+TEST_F(IicalignA, AnItemWithoutAMaximumIsNeverSent) {
+    bench.edit_model([](SFD& record) { record.ADJ_Data(2, 16) = 0; });
+    bench.choose(" COLOR ADJ ", " DRIVE ADJ ").press(Enter, Down);
+    forget_frames();
+    bench.press(Right, End, PgUp);
+    EXPECT_THAT(frames(), IsEmpty());
 }
 
 TEST_F(IicalignA, EepromAllClearRepeatsUntilAcknowledged) {
