@@ -151,6 +151,10 @@ std::optional<Point> Bench::find(std::string_view text) const {
 }
 
 Bench& Bench::choose(std::string_view bar_item, std::string_view item) {
+    return highlight(bar_item, item).press(KeyWord::Enter);
+}
+
+Bench& Bench::highlight(std::string_view bar_item, std::string_view item) {
     start();
     press(KeyWord::Esc);
     const std::size_t column = row(kMenuRow).find(bar_item);
@@ -172,7 +176,7 @@ Bench& Bench::choose(std::string_view bar_item, std::string_view item) {
         if (tries > 40) throw std::logic_error{"The pull-down does not reach " + std::string{item}};
         press(KeyWord::Down);
     }
-    return press(KeyWord::Enter);
+    return *this;
 }
 
 std::string Bench::file(std::string_view name) const {

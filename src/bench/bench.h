@@ -71,6 +71,9 @@ public:
     // From wherever the menus are: the pull-down of the bar item, then its item.
     Bench& choose(std::string_view bar_item, std::string_view item);
 
+    // As far as choose goes without Enter on the item: the item stands highlighted in its pull-down.
+    Bench& highlight(std::string_view bar_item, std::string_view item);
+
     // Lets a screen that looks for keys run on for so long before the test takes its turn again.
     Bench& run_for(nanoseconds time);
 
