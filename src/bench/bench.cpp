@@ -179,6 +179,24 @@ Bench& Bench::highlight(std::string_view bar_item, std::string_view item) {
     return *this;
 }
 
+std::vector<std::string> Bench::frames_after(std::initializer_list<Press> keys) {
+    monitor.frames.clear();
+    press(keys);
+    return frames();
+}
+
+std::vector<milliseconds> Bench::gaps() const {
+    std::vector<nanoseconds> starts;
+    for (const IicFrame& frame : monitor.frames) {
+        if (frame.bytes.size() > 1) starts.push_back(frame.start);
+    }
+    std::vector<milliseconds> gaps;
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        gaps.push_back(std::chrono::floor<milliseconds>(starts[i] - starts[i - 1]));
+    }
+    return gaps;
+}
+
 std::string Bench::file(std::string_view name) const {
     const std::optional<std::string> contents = disk.contents(name);
     if (!contents) throw std::invalid_argument{"No file " + std::string{name}};

@@ -85,6 +85,10 @@ public:
 
     // The frames with more than an address, as text.
     std::vector<std::string> frames() const { return monitor.texts(); }
+    // The frames that these keys bring about, from the moment they are pressed.
+    std::vector<std::string> frames_after(std::initializer_list<Press> keys);
+    // From the start of each frame that carries more than its address to the start of the next.
+    std::vector<milliseconds> gaps() const;
     std::string file(std::string_view name) const;
 
     bool ended() const { return outcome_.has_value(); }

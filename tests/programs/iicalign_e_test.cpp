@@ -25,23 +25,13 @@ void leaves_values_to_the_monitor(SFD& record) {
     record.ADJ_Data(SFD::kCodeRow, 25) = 0xFF;
 }
 
-std::vector<std::string> frames_of(Bench& bench, std::initializer_list<Press> keys) {
-    bench.monitor.frames.clear();
-    bench.press(keys);
-    return bench.frames();
-}
-
-// From the start of one frame to the start of the next, of those that carry more than their address.
-std::vector<milliseconds> gaps(const Bench& bench) {
-    std::vector<nanoseconds> starts;
-    for (const IicFrame& frame : bench.monitor.frames) {
-        if (frame.bytes.size() > 1) starts.push_back(frame.start);
+// The frames to the monitor, without its replies.
+std::vector<std::string> requests_of(const Bench& bench) {
+    std::vector<std::string> requests;
+    for (const std::string& frame : bench.frames()) {
+        if (frame.starts_with("6E")) requests.push_back(frame);
     }
-    std::vector<milliseconds> gaps;
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        gaps.push_back(std::chrono::floor<milliseconds>(starts[i] - starts[i - 1]));
-    }
-    return gaps;
+    return requests;
 }
 
 std::string file_bytes(const Bench& bench, int offset, int count) {
@@ -67,7 +57,7 @@ TEST(IicalignE, HotKeysBeyondAPullDownsItemsChooseNothing) {
     Bench bench{"iicalign-e"};
     on_sample(bench).press('d');
     const std::string before = bench.row(4);
-    EXPECT_THAT(frames_of(bench, {'b', 'a'}), IsEmpty());
+    EXPECT_THAT(bench.frames_after({'b', 'a'}), IsEmpty());
     EXPECT_EQ(bench.row(4), before);
     EXPECT_THAT(bench.row(5), HasSubstr("  BALANCE  "));
 }
@@ -77,21 +67,21 @@ TEST(IicalignE, HotKeysBeyondAPullDownsItemsChooseNothing) {
 TEST(FosScreenE, PreloadsAndStoresOnlyWhenTheModelTakesPart) {
     Bench bench{"iicalign-e"};
     on_sample(bench).choose(" DIST. ADJ ", " FOS.  ADJ ");
-    EXPECT_THAT(frames_of(bench, {Enter}),
+    EXPECT_THAT(bench.frames_after({Enter}),
                 ElementsAre("6E 50 84 03 10 00 40 E9", "6E 50 84 03 11 00 40 E8", "6E 50 84 03 12 00 40 EB",
                             "6E 50 84 03 13 00 40 EA", "6E 50 84 03 14 00 40 ED", "6E 50 84 03 15 00 40 EC"));
-    EXPECT_THAT(gaps(bench), ::testing::Each(::testing::AllOf(::testing::Ge(35ms), ::testing::Le(36ms))));
-    EXPECT_THAT(frames_of(bench, {Right, Enter}),
+    EXPECT_THAT(bench.gaps(), ::testing::Each(::testing::AllOf(::testing::Ge(35ms), ::testing::Le(36ms))));
+    EXPECT_THAT(bench.frames_after({Right, Enter}),
                 ElementsAre("6E 50 84 03 10 00 41 E8", "6E 50 84 03 F1 00 00 48", "6E 50 84 03 F1 00 00 48"));
-    EXPECT_THAT(gaps(bench)[1], ::testing::AllOf(::testing::Ge(155ms), ::testing::Le(156ms)));
+    EXPECT_THAT(bench.gaps()[1], ::testing::AllOf(::testing::Ge(155ms), ::testing::Le(156ms)));
     EXPECT_EQ(bench.model().Cal_Mnt(0, 0).get(), 65);
 
     Bench without{"iicalign-e"};
     on_sample(without).edit_model(leaves_values_to_the_monitor);
     const std::string stored = without.file("BENCH.SFD");
     without.choose(" DIST. ADJ ", " FOS.  ADJ ");
-    EXPECT_THAT(frames_of(without, {Enter}), IsEmpty());
-    EXPECT_THAT(frames_of(without, {Right, Enter}),
+    EXPECT_THAT(without.frames_after({Enter}), IsEmpty());
+    EXPECT_THAT(without.frames_after({Right, Enter}),
                 ElementsAre("6E 50 84 03 10 00 41 E8", "6E 50 84 03 F1 00 00 48", "6E 50 84 03 F1 00 00 48"));
     EXPECT_EQ(without.file("BENCH.SFD"), stored);
 }
@@ -105,7 +95,7 @@ TEST(FosScreenE, TheModelChosenDecidesAgain) {
     bench.choose("   EDIT    ", " MODEL SEL. ").press(Down, Enter);  // the picker lists BENCH, then OTHER
     EXPECT_THAT(bench.row(0), HasSubstr("OTHER.DAT"));
     bench.choose(" DIST. ADJ ", " FOS.  ADJ ");
-    EXPECT_THAT(frames_of(bench, {Enter}), ::testing::SizeIs(6));
+    EXPECT_THAT(bench.frames_after({Enter}), ::testing::SizeIs(6));
 }
 
 TEST(FosScreenE, AModeIsItsDifferenceToModeOne) {
@@ -124,7 +114,7 @@ TEST(FosScreenE, AModeIsItsDifferenceToModeOne) {
 TEST(FosScreenE, AModeOutsideTheTableIsNotWorking) {
     Bench bench{"iicalign-e"};
     on_sample(bench).choose(" DIST. ADJ ", " FOS.  ADJ ");
-    EXPECT_THAT(frames_of(bench, {Backspace, '3', '1', Enter}), IsEmpty());
+    EXPECT_THAT(bench.frames_after({Backspace, '3', '1', Enter}), IsEmpty());
     EXPECT_TRUE(bench.terminal.showed(" This mode is not working. Please check Mode Info. "));
 }
 
@@ -136,7 +126,7 @@ TEST(FosScreenE, ValueKeysSendEvenAtALimit) {
         record.Cal_Mnt(0, 0).set(127);
     });
     bench.choose(" DIST. ADJ ", " FOS.  ADJ ").press(Enter);
-    EXPECT_THAT(frames_of(bench, {Right, Up, Down, 'g'}),
+    EXPECT_THAT(bench.frames_after({Right, Up, Down, 'g'}),
                 ElementsAre("6E 50 84 03 10 00 7F D6", "6E 50 84 03 10 00 00 A9"));
     EXPECT_THAT(bench.row(8), HasSubstr("  0"));
 }
@@ -154,16 +144,16 @@ TEST(ColorScreensE, AdjustTheRowsOfTheColourAsked) {
         record.ADJ_Data(SFD::kMaximumRow, 23) = 2;
     });
     bench.choose(" COLOR ADJ ", " DRIVE ADJ ");
-    EXPECT_THAT(frames_of(bench, {Backspace, '2', Enter}),
+    EXPECT_THAT(bench.frames_after({Backspace, '2', Enter}),
                 ElementsAre("6E 50 84 03 1F 00 31 97", "6E 50 84 03 20 00 35 AC", "6E 50 84 03 21 00 37 AF"));
-    EXPECT_THAT(frames_of(bench, {Right, Enter}),
+    EXPECT_THAT(bench.frames_after({Right, Enter}),
                 ElementsAre("6E 50 84 03 1F 00 32 94", "6E 50 84 03 FA 00 02 41"));
     EXPECT_EQ(file_bytes(bench, 1013 + 6, 1), "32 ");
 
     bench.choose(" COLOR ADJ ", " BIAS  ADJ ");
-    EXPECT_THAT(frames_of(bench, {Backspace, '2', Enter}),
+    EXPECT_THAT(bench.frames_after({Backspace, '2', Enter}),
                 ElementsAre("6E 50 84 03 22 00 41 DA", "6E 50 84 03 23 00 42 D8", "6E 50 84 03 24 00 43 DE"));
-    EXPECT_THAT(frames_of(bench, {Right, Enter}),
+    EXPECT_THAT(bench.frames_after({Right, Enter}),
                 ElementsAre("6E 50 84 03 22 00 42 D9", "6E 50 84 03 FA 00 02 41", "6E 50 84 03 FA 00 02 41"));
     EXPECT_EQ(file_bytes(bench, 1020, 3), "42 80 42 ");
 }
@@ -173,7 +163,7 @@ TEST(ColorScreensE, AColourThatTheChassisLacksLeavesAtOnce) {
         Bench bench{"iicalign-e"};
         on_sample(bench).edit_model([](SFD& record) { record.ADJ_Data(SFD::kMaximumRow, 23) = 5; });
         bench.choose(" COLOR ADJ ", " DRIVE ADJ ");
-        EXPECT_THAT(frames_of(bench, {Backspace, color, Enter}), IsEmpty()) << color;
+        EXPECT_THAT(bench.frames_after({Backspace, color, Enter}), IsEmpty()) << color;
         EXPECT_FALSE(bench.find("<< DRIVE ADJUSTMENT >>").has_value()) << color;
     }
 }
@@ -191,7 +181,7 @@ TEST(SettingsScreensE, StoreIntoTheColourTable) {
     EXPECT_EQ(file_bytes(bench, 1035, 5), "80 80 80 80 7F ");
 
     bench.choose(" COLOR ADJ ", " LUMINANCE ");
-    EXPECT_THAT(frames_of(bench, {Down, Left, Enter}),
+    EXPECT_THAT(bench.frames_after({Down, Left, Enter}),
                 ElementsAre("6E 50 84 03 1D 00 7F DB", "6E 50 84 03 F1 00 00 48"));
     EXPECT_EQ(file_bytes(bench, 1029, 3), "80 7F 80 ");
 }
@@ -212,9 +202,9 @@ TEST(FactoryDialogsE, SendTheirCodeWithoutWaitingForTheMonitorAndPause) {
     for (const FactoryCase& dialog : cases) {
         Bench bench{"iicalign-e"};
         on_sample(bench).choose("  COMMAND  ", dialog.item);
-        EXPECT_THAT(frames_of(bench, {'x', 'n'}), IsEmpty()) << dialog.item;
+        EXPECT_THAT(bench.frames_after({'x', 'n'}), IsEmpty()) << dialog.item;
         bench.choose("  COMMAND  ", dialog.item);
-        EXPECT_THAT(frames_of(bench, {'y'}), ElementsAre(dialog.frame)) << dialog.item;
+        EXPECT_THAT(bench.frames_after({'y'}), ElementsAre(dialog.frame)) << dialog.item;
         const nanoseconds after_frame = bench.timer.now() - bench.monitor.frames.front().start;
         EXPECT_GE(after_frame, 5ms + dialog.pause) << dialog.item;
         EXPECT_LT(after_frame, 6ms + dialog.pause) << dialog.item;
@@ -226,7 +216,7 @@ TEST(FactoryDialogsE, RepeatUntilAcknowledged) {
     int refusals = 2;
     bench.monitor.refuses = [&](const IicFrame&, int index) { return index == 6 && refusals-- > 0; };
     on_sample(bench).choose("  EEPROM   ", " ALL  CLEAR ");
-    EXPECT_THAT(frames_of(bench, {'y'}),
+    EXPECT_THAT(bench.frames_after({'y'}),
                 ElementsAre("6E 50 84 03 EA 00 00 53", "6E 50 84 03 EA 00 00 53", "6E 50 84 03 EA 00 00 53"));
 }
 
@@ -240,7 +230,7 @@ TEST(St7Transfers, WriteAndVerifyTheEdid) {
     EXPECT_THAT(frames[7], ::testing::StartsWith("6E 50 94 03 E8 02 F0 "));
     EXPECT_EQ(frames[8], "6E 50 84 03 E7 02 80 DC");
     EXPECT_THAT(frames[9], ::testing::StartsWith("6F 00 FF FF"));
-    EXPECT_THAT(gaps(bench)[0], ::testing::AllOf(::testing::Ge(50ms), ::testing::Le(52ms)));
+    EXPECT_THAT(bench.gaps()[0], ::testing::AllOf(::testing::Ge(50ms), ::testing::Le(52ms)));
     EXPECT_THAT(bench.row(6), HasSubstr("000  : 00:00 FF:FF FF:FF"));
     EXPECT_THAT(bench.row(18), HasSubstr("120  :"));
     EXPECT_TRUE(bench.find("EDID Write OK !!").has_value());
@@ -273,10 +263,7 @@ TEST(St7Transfers, F10TakesTheModesGeometryIntoTheRecord) {
     on_sample(bench).edit_model([](SFD& record) { record.Cal_Mnt(12, 0).set(7); });
     bench.choose("  EEPROM   ", " ST7 EEP RD1");
     EXPECT_THAT(bench.frames(), ::testing::Contains("6E 50 84 03 EE 03 00 54"));
-    std::vector<std::string> requests;
-    for (const std::string& frame : bench.frames()) {
-        if (frame.starts_with("6E")) requests.push_back(frame);
-    }
+    const std::vector<std::string> requests = requests_of(bench);
     EXPECT_THAT(requests, ElementsAre("6E 50 84 03 EE 03 00 54", "6E 50 84 03 EE 03 80 D4",
                                       "6E 50 84 03 EE 04 00 53", "6E 50 84 03 EE 04 80 D3"));
     EXPECT_THAT(bench.row(6), HasSubstr("300:"));
@@ -307,10 +294,7 @@ TEST(St7Transfers, AnotherKeyImportsNothing) {
 TEST(St7Transfers, F10TakesTheSettingsIntoTheColourTable) {
     Bench bench{"iicalign-e"};
     on_sample(bench).choose("  EEPROM   ", " ST7 EEP RD2");
-    std::vector<std::string> requests;
-    for (const std::string& frame : bench.frames()) {
-        if (frame.starts_with("6E")) requests.push_back(frame);
-    }
+    const std::vector<std::string> requests = requests_of(bench);
     EXPECT_THAT(requests, ElementsAre("6E 50 84 03 EE 05 00 52", "6E 50 84 03 EE 05 80 D2"));
     EXPECT_THAT(bench.row(6), HasSubstr("500:"));
     bench.press(F10);
@@ -340,14 +324,11 @@ TEST(St7Routines, RamDataDumpsTwoBlocks) {
     bench.monitor.mcu.ram[0x0000] = 0x12;
     bench.monitor.mcu.ram[0x7F00] = 0x34;
     on_sample(bench).call(iicalign_e::st7_ramdata);
-    std::vector<std::string> requests;
-    for (const std::string& frame : bench.frames()) {
-        if (frame.starts_with("6E")) requests.push_back(frame);
-    }
+    const std::vector<std::string> requests = requests_of(bench);
     EXPECT_THAT(requests, ElementsAre("6E 50 84 03 E6 00 00 5F", "6E 50 84 03 E6 7F 00 20"));
     EXPECT_THAT(bench.row(6), HasSubstr("000:12 00 00"));
     EXPECT_THAT(bench.row(14), HasSubstr("080:34 00"));
-    EXPECT_THAT(gaps(bench), ::testing::Each(::testing::Ge(50ms)));
+    EXPECT_THAT(bench.gaps(), ::testing::Each(::testing::Ge(50ms)));
 }
 
 TEST(St7Routines, ShortSetAndQuery) {
@@ -409,7 +390,7 @@ TEST(BarScreensE, LeaveTheRecordAloneWhenTheModelSaysSo) {
         bench.choose(screen.bar_item, screen.item);
         if (screen.asks_for_a_colour) bench.press(Enter);
         EXPECT_THAT(bench.frames(), IsEmpty()) << screen.item;
-        EXPECT_THAT(frames_of(bench, {Enter}), ElementsAreArray(screen.on_enter)) << screen.item;
+        EXPECT_THAT(bench.frames_after({Enter}), ElementsAreArray(screen.on_enter)) << screen.item;
     }
     EXPECT_EQ(bench.file("BENCH.SFD"), stored);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bench/bench.h"
+#include "variants/iicalign-fgh/chassis_h.h"
 
 namespace crt::bench {
 namespace {
@@ -10,24 +11,6 @@ using enum KeyWord;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-
-std::vector<std::string> frames_of(Bench& bench, std::initializer_list<Press> keys) {
-    bench.monitor.frames.clear();
-    bench.press(keys);
-    return bench.frames();
-}
-
-std::vector<milliseconds> gaps(const Bench& bench) {
-    std::vector<nanoseconds> starts;
-    for (const IicFrame& frame : bench.monitor.frames) {
-        if (frame.bytes.size() > 1) starts.push_back(frame.start);
-    }
-    std::vector<milliseconds> gaps;
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        gaps.push_back(std::chrono::floor<milliseconds>(starts[i] - starts[i - 1]));
-    }
-    return gaps;
-}
 
 void put_counter(Bench& bench, Byte offset, Bytes bytes) {
     std::ranges::copy(bytes, bench.monitor.mcu.memories[0xAE].begin() + offset);
@@ -111,8 +94,8 @@ TEST(ElapsedTime, WriteSendsTheFourBytesToTheChassisPlaces) {
         bench.with_sample_model().choose("  COMMAND  ", " WRITE TIME ");
         bench.press(Enter, Enter, Down, Enter, '1', '0', Enter, Down, Enter, '2', '0', Enter, Down, Down);
         bench.press(Enter, '3', '0', Enter);
-        EXPECT_THAT(frames_of(bench, {F10}), ::testing::ElementsAreArray(frames)) << program;
-        EXPECT_THAT(gaps(bench),
+        EXPECT_THAT(bench.frames_after({F10}), ::testing::ElementsAreArray(frames)) << program;
+        EXPECT_THAT(bench.gaps(),
                     ::testing::Each(::testing::AllOf(::testing::Ge(100ms), ::testing::Le(105ms))));
     }
 }
@@ -120,7 +103,7 @@ TEST(ElapsedTime, WriteSendsTheFourBytesToTheChassisPlaces) {
 TEST(ElapsedTime, EscLeavesTheEditorWithoutSendingOrKeeping) {
     Bench bench{"iicalign-f"};
     bench.with_sample_model().choose("  COMMAND  ", " WRITE TIME ");
-    EXPECT_THAT(frames_of(bench, {Enter, '4', '2', Enter, Esc}), IsEmpty());
+    EXPECT_THAT(bench.frames_after({Enter, '4', '2', Enter, Esc}), IsEmpty());
     bench.choose("  COMMAND  ", " WRITE TIME ");
     EXPECT_EQ(counter_cells(bench), "00|00|00|00|");
 }
@@ -155,11 +138,11 @@ TEST(ElapsedTime, WithoutACopyTheEditorOpensOnTheCounterOfThisRun) {
 TEST(ElapsedTime, ClearSendsOnlyOnYes) {
     Bench bench{"iicalign-f"};
     bench.with_sample_model().choose("  COMMAND  ", " CLEAR TIME ");
-    EXPECT_THAT(frames_of(bench, {'x', 'n'}), IsEmpty());
+    EXPECT_THAT(bench.frames_after({'x', 'n'}), IsEmpty());
     bench.choose("  COMMAND  ", " CLEAR TIME ");
-    EXPECT_THAT(frames_of(bench, {Esc}), IsEmpty());
+    EXPECT_THAT(bench.frames_after({Esc}), IsEmpty());
     bench.choose("  COMMAND  ", " CLEAR TIME ");
-    EXPECT_THAT(frames_of(bench, {'y'}), ElementsAre("6E 50 84 03 E9 00 00 50"));
+    EXPECT_THAT(bench.frames_after({'y'}), ElementsAre("6E 50 84 03 E9 00 00 50"));
 }
 
 // The sample monitor's counter runs on while the program waits: here while three EEPROM pages are filled, in
@@ -182,7 +165,7 @@ TEST(PwmScreen, HasFourChannelsOnIicalignFAndThreeOnIicalignG) {
         bench.with_sample_model().choose(" DIST. ADJ ", " Ctrl PWM  ");
         EXPECT_TRUE(bench.find("<< CONTROL MCU PWM >>").has_value());
         // An extended key takes two passes, and each sends the selected value.
-        EXPECT_THAT(frames_of(bench, {Up}), ElementsAre("6E 50 84 03 28 00 40 D1", std::string{last_row}))
+        EXPECT_THAT(bench.frames_after({Up}), ElementsAre("6E 50 84 03 28 00 40 D1", std::string{last_row}))
             << program;
     }
 }
@@ -190,7 +173,7 @@ TEST(PwmScreen, HasFourChannelsOnIicalignFAndThreeOnIicalignG) {
 TEST(InitEeprom, ClearsOnePageOrAllAndWaitsForTheMonitorWhateverTheKey) {
     Bench bench{"iicalign-f"};
     bench.with_sample_model().choose("  EEPROM   ", " Init EEPROM");
-    const std::vector<std::string> frames = frames_of(bench, {'2'});
+    const std::vector<std::string> frames = bench.frames_after({'2'});
     ASSERT_EQ(frames.size(), 16U);
     EXPECT_THAT(frames.front(), ::testing::StartsWith("6E 50 94 03 E8 AC 00 FF"));
     EXPECT_THAT(frames.front(), ::testing::EndsWith("FF ED"));
@@ -198,7 +181,7 @@ TEST(InitEeprom, ClearsOnePageOrAllAndWaitsForTheMonitorWhateverTheKey) {
     EXPECT_THAT(frames.back(), ::testing::EndsWith("FF 1D"));
 
     bench.choose("  EEPROM   ", " Init EEPROM");
-    EXPECT_THAT(frames_of(bench, {Esc}), IsEmpty());
+    EXPECT_THAT(bench.frames_after({Esc}), IsEmpty());
     ASSERT_EQ(bench.monitor.frames.size(), 1U);
     EXPECT_EQ(bench.monitor.frames.front().text(), "6E");
 }
@@ -207,7 +190,7 @@ TEST(CommandsF, StartGoesOnceAndClearNamesTheModes) {
     Bench bench{"iicalign-f"};
     bench.monitor.refuses = [](const IicFrame&, int index) { return index == 6; };
     bench.with_sample_model().choose("  COMMAND  ", "PRESET START");
-    EXPECT_THAT(frames_of(bench, {'y'}), ElementsAre("6E 50 84 03 E0 00 00 59"));
+    EXPECT_THAT(bench.frames_after({'y'}), ElementsAre("6E 50 84 03 E0 00 00 59"));
     bench.choose("  EEPROM   ", " ALL  CLEAR ");
     EXPECT_TRUE(bench.find(" Do you want to clear Mode No ?").has_value());
     EXPECT_TRUE(bench.find(" 'Y' KEY:All Mode No will be erased !!!").has_value());
@@ -217,25 +200,25 @@ TEST(ReducedScreensH, TiltHasOneRowAndSendsOnEveryPass) {
     Bench bench{"iicalign-h"};
     bench.with_sample_model().choose(" DIST. ADJ ", "   TILT    ");
     EXPECT_TRUE(bench.find("<< TILT >>").has_value());
-    EXPECT_THAT(frames_of(bench, {Up, Down}),
+    EXPECT_THAT(bench.frames_after({Up, Down}),
                 ::testing::AllOf(::testing::SizeIs(4), ::testing::Each("6E 50 84 03 28 00 40 D1")));
 }
 
 TEST(ReducedScreensH, BiasHasFourRowsAndBalanceFour) {
     Bench bench{"iicalign-h"};
     bench.with_sample_model().choose(" COLOR ADJ ", " BIAS  ADJ ").press(Enter);
-    EXPECT_THAT(frames_of(bench, {Up, Right}), ElementsAre("6E 50 84 03 26 00 41 DE"));
+    EXPECT_THAT(bench.frames_after({Up, Right}), ElementsAre("6E 50 84 03 26 00 41 DE"));
     bench.press(Esc).choose(" DIST. ADJ ", "  BALANCE  ");
-    EXPECT_THAT(frames_of(bench, {Up}),
+    EXPECT_THAT(bench.frames_after({Up}),
                 ElementsAre("6E 50 84 03 16 00 40 EF", "6E 50 84 03 19 00 40 E0"));  // to BOTTOM CORNER
 }
 
 TEST(ReducedScreensH, LuminanceStoresAsColourOneThenAsSettings) {
     Bench bench{"iicalign-h"};
     bench.with_sample_model().choose(" COLOR ADJ ", " LUMINANCE ");
-    EXPECT_THAT(frames_of(bench, {Right, Up, Enter}),
+    EXPECT_THAT(bench.frames_after({Right, Up, Enter}),
                 ElementsAre("6E 50 84 03 1D 00 41 E5", "6E 50 84 03 EB 00 01 53", "6E 50 84 03 EC 00 00 55"));
-    EXPECT_THAT(gaps(bench).at(1), ::testing::AllOf(::testing::Ge(255ms), ::testing::Le(260ms)));
+    EXPECT_THAT(bench.gaps().at(1), ::testing::AllOf(::testing::Ge(255ms), ::testing::Le(260ms)));
     EXPECT_EQ(bench.model().SaveADJData(13), 0x41);
 }
 
@@ -254,6 +237,17 @@ TEST(IicalignFgh, ReadTimeShowsEachChassisLegend) {
     Bench h{"iicalign-h"};
     h.with_sample_model().choose("  COMMAND  ", " READ  TIME ");
     EXPECT_EQ(h.row(23).substr(55, 15), "Exit :  ESC key");
+}
+
+// On no menu of its chassis: a digit from 1 to 4 fills one page.
+TEST(ReducedScreensH, CarriesThePageInitialisation) {
+    Bench bench{"iicalign-h"};
+    bench.with_sample_model().call(iicalign_h::init_eep);
+    EXPECT_TRUE(bench.find("N 1-4 : Initialize each page").has_value());
+    const std::vector<std::string> frames = bench.frames_after({'1'});
+    ASSERT_EQ(frames.size(), 16U);
+    EXPECT_THAT(frames.front(), ::testing::StartsWith("6E 50 94 03 E8 A8 00 FF"));
+    EXPECT_THAT(frames.back(), ::testing::StartsWith("6E 50 94 03 E8 A8 F0 FF"));
 }
 
 }  // namespace
