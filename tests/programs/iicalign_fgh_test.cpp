@@ -250,5 +250,26 @@ TEST(ReducedScreensH, CarriesThePageInitialisation) {
     EXPECT_THAT(frames.back(), ::testing::StartsWith("6E 50 94 03 E8 A8 F0 FF"));
 }
 
+// The chassis with the counter in its record prints an edited cell in lower case and does not beep; the
+// other is as the first chassis of the family.
+TEST(AdjustmentTableFgh, EchoesAsEachChassisDoes) {
+    struct Case {
+        std::string_view program;
+        std::string_view echo;
+        int bells;
+    };
+    for (const Case& chassis : {Case{"iicalign-f", "ab", 0}, Case{"iicalign-h", "AB", 1}}) {
+        Bench bench{chassis.program};
+        bench.with_sample_model().choose("   EDIT    ", " ADJ.  INFO ");
+        const int bells = bench.terminal.bells();
+        bench.press(Enter, 'a', 'b', Enter);
+        EXPECT_EQ(bench.row(7).substr(13, 2), chassis.echo) << chassis.program;
+        EXPECT_EQ(bench.terminal.bells() - bells, chassis.bells) << chassis.program;
+    }
+    Bench g{"iicalign-g"};
+    g.with_sample_model().choose("   EDIT    ", " ADJ.  INFO ");
+    EXPECT_THAT(g.row(19), HasSubstr("HSp \xB3PURI\xB3"));
+}
+
 }  // namespace
 }  // namespace crt::bench
