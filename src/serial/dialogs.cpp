@@ -52,6 +52,7 @@ void set_temp(SerialStation& station, const TemperatureChoice& choice) {
     Console& console = station.console;
     const ClearOnExit area{console, choice.cleared};
     const int modes = count_of(choice.names);
+    if (modes == 0) return;  // a chassis without colour temperatures has nothing to choose
     box(console, kWhiteOnCyan, choice.frame);
     print(console, choice.title, kDialogTitle);
     print(console, choice.range, kCaption);
