@@ -334,6 +334,13 @@ INSTANTIATE_TEST_SUITE_P(
               "+20 C9 +10 C9 +10 C9 +20 1F +10 1F +10 1F"},
         Visit{"comalign-e",
               " COLOR ADJ.",
+              " CONT_SLOPE  ",
+              kFastOpen,
+              {Enter, Enter},
+              "+10 FC +10 FC +10 FC +10 FC +110 FA +10 FA +10 FA +10 FA +110 FC +10 FC +10 FC +10 FC "
+              "+210 FC +10 FC +10 FC +10 FC +110 F1 +10 F1 +10 F1 +10 F1 +10 FD +10 FD +10 FD +10 FD"},
+        Visit{"comalign-e",
+              " COLOR ADJ.",
               " COLOR_TEMP. ",
               kFastOpen,
               {Right, Enter},
