@@ -445,5 +445,98 @@ INSTANTIATE_TEST_SUITE_P(All, SerialRate,
                                            Rate{"comalign-e", 9600}, Rate{"comalign-f", 2400},
                                            Rate{"comalign-g", 2400}, Rate{"comalign-h", 2400}));
 
+// Where the port dialog puts its title, its prompt and its two choices, and which choice it shows as taken.
+struct PortScreen {
+    std::string_view program;
+    std::string_view bar;
+    std::string_view item;
+    std::vector<Press> keys;
+    int title_row;
+    std::string title;
+    int prompt_row;
+    std::string prompt;
+    int choice_row;
+    std::string left;
+    std::string right;
+    int chosen_column;
+};
+
+class SerialPortDialog : public ::testing::TestWithParam<PortScreen> {};
+
+TEST_P(SerialPortDialog, ShowsItsPageAtItsPlaces) {
+    const PortScreen& screen = GetParam();
+    Bench bench{screen.program};
+    bench.choose(screen.bar, screen.item);
+    for (const Press& key : screen.keys) bench.press(key);
+    EXPECT_EQ(bench.row(screen.title_row).substr(32, screen.title.size()), screen.title);
+    EXPECT_EQ(bench.row(screen.prompt_row).substr(28, screen.prompt.size()), screen.prompt);
+    EXPECT_EQ(bench.row(screen.choice_row).substr(31, 4), screen.left);
+    EXPECT_EQ(bench.row(screen.choice_row).substr(46, 4), screen.right);
+    EXPECT_EQ(bench.cell({screen.chosen_column, screen.choice_row}).attribute, kWhiteOnMagenta);
+    EXPECT_EQ(bench.cell({77 - screen.chosen_column, screen.choice_row}).attribute, kBlackOnGrey);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SerialPortDialog,
+                         ::testing::Values(PortScreen{"comalign-a",
+                                                      " COM / EXIT",
+                                                      " COM PORT ",
+                                                      {},
+                                                      11,
+                                                      "<< SET COM PORT >>",
+                                                      14,
+                                                      " Select COM1 or COM2 !!!",
+                                                      18,
+                                                      "COM1",
+                                                      "COM2",
+                                                      31},
+                                           PortScreen{"comalign-a",
+                                                      " COM / EXIT",
+                                                      " COM PORT ",
+                                                      {Up},
+                                                      11,
+                                                      "<< SET BAUD RATE>>",
+                                                      14,
+                                                      " Select 2400 or 9600 !!!",
+                                                      18,
+                                                      "2400",
+                                                      "9600",
+                                                      46},
+                                           PortScreen{"comalign-b",
+                                                      " COM / EXIT",
+                                                      " COM PORT",
+                                                      {Down},
+                                                      11,
+                                                      "<< SET BAUD RATE>>",
+                                                      14,
+                                                      " Select 2400 or 9600 !!!",
+                                                      18,
+                                                      "2400",
+                                                      "9600",
+                                                      31},
+                                           PortScreen{"comalign-c",
+                                                      " SET / EXIT",
+                                                      " COM PORT",
+                                                      {Up, Right},
+                                                      11,
+                                                      "<< SET COM PORT >>",
+                                                      14,
+                                                      " Select COM1 or COM2 !!!",
+                                                      18,
+                                                      "COM1",
+                                                      "COM2",
+                                                      46},
+                                           PortScreen{"comalign-g",
+                                                      "  COM SET  ",
+                                                      " PORT SET ",
+                                                      {},
+                                                      11,
+                                                      "<< SET COM PORT >>",
+                                                      13,
+                                                      " Select COM1 or COM2 !!!",
+                                                      16,
+                                                      "COM1",
+                                                      "COM2",
+                                                      31}));
+
 }  // namespace
 }  // namespace crt::bench
