@@ -1,5 +1,5 @@
-// The chasis whose microcontroller is an ST7, with a 16-bit addressed EEPROM behind it. It never waits for
-// the monitor, and whether it bar screens use the model record is the model's own choice.
+// The chassis whose microcontroller is an ST7, with a 16-bit addressed EEPROM behind it. It never waits for
+// the monitor, and whether its bar screens use the model record is the model's own choice.
 #include "kit/dialog.h"
 #include "procedures/dumps.h"
 #include "procedures/erasing.h"

@@ -1,5 +1,5 @@
-// The chasis that keeps a copy of the monitor's elapsed-time counter in its model record, with a PWM screen
-// of four channel.
+// The chassis that keeps a copy of the monitor's elapsed-time counter in its model record, with a PWM screen
+// of four channels.
 #include "programs/iicalign_f.h"
 
 #include "programs/catalog.h"

@@ -1,5 +1,5 @@
-// The chasis that keeps the elapsed-time counter among the first bytes of an EEPROM page, and has fewer
-// menu item and screens of four, one and two bars.
+// The chassis that keeps the elapsed-time counter among the first bytes of an EEPROM page, and has fewer
+// menu items and screens of four, one and two bars.
 #include "kit/dialog.h"
 #include "procedures/erasing.h"
 #include "procedures/models.h"

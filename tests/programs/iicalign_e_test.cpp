@@ -281,6 +281,19 @@ TEST(St7Transfers, F10TakesTheModesGeometryIntoTheRecord) {
     EXPECT_EQ(copy.Cal_Mnt(12, 0).get(), 7);
 }
 
+// The last two blocks fill the right half, whose first line goes on with the left half's last one.
+TEST(St7Transfers, TheModeDumpGoesOnInTheRightHalf) {
+    Bench bench{"iicalign-e"};
+    bench.monitor.mcu.put_eeprom(0x3FF, Bytes{0x3F, 0xAB});
+    bench.monitor.mcu.put_eeprom(0x40E, Bytes{0xCD});
+    bench.monitor.mcu.put_eeprom(0x4FE, Bytes{0x12, 0xEF});
+    on_sample(bench).choose("  EEPROM   ", " ST7 EEP RD1");
+    EXPECT_EQ(bench.row(23).substr(3, 6), "3FF:3F");
+    EXPECT_EQ(bench.row(7).substr(40, 8), "      AB");
+    EXPECT_EQ(bench.row(8).substr(40, 6), "40E:CD");
+    EXPECT_EQ(bench.row(24).substr(40, 8), "4FE:12EF");
+}
+
 TEST(St7Transfers, AnotherKeyImportsNothing) {
     Bench bench{"iicalign-e"};
     on_sample(bench);
@@ -339,6 +352,22 @@ TEST(St7Routines, ShortSetAndQuery) {
     });
     EXPECT_THAT(bench.frames(), ElementsAre("6E 0F 12 34", "6E F0 56", ::testing::StartsWith("6F ")));
     EXPECT_THAT(bench.row(10), HasSubstr("Received data is cur:"));
+}
+
+// The query waits 10 ms for its reply and 50 ms after it; a silent monitor reads as FFh.
+TEST(St7Routines, QueryShowsTheCurrentValueAndTheMaximum) {
+    Bench bench{"iicalign-e"};
+    bench.monitor.wiring = IicMonitor::Wiring::NoMonitor;
+    on_sample(bench).call([](IicStation& station) { iicalign_e::get_usb(station, 0x56); });
+    ASSERT_EQ(bench.monitor.frames.size(), 2U);
+    EXPECT_EQ(bench.monitor.frames[0].text(), "6E F0 56");
+    EXPECT_EQ(bench.row(10).substr(4, 33), "Received data is cur:255  max:255");
+    const nanoseconds to_reply = bench.monitor.frames[1].start - bench.monitor.frames[0].start;
+    EXPECT_GE(to_reply, 10ms);
+    EXPECT_LT(to_reply, 11ms);
+    const nanoseconds after_reply = bench.timer.now() - bench.monitor.frames[1].start;
+    EXPECT_GE(after_reply, 50ms);
+    EXPECT_LT(after_reply, 53ms);
 }
 
 TEST(St7Routines, PresenceIsTakenForGranted) {
