@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -165,7 +166,7 @@ struct Rig {
 };
 
 [[noreturn]] void broken(const std::string& why) {
-    std::fprintf(stderr, "crt-speed: %s\n", why.c_str());
+    std::cerr << "crt-speed: " << why << '\n';
     std::exit(2);
 }
 
@@ -402,14 +403,19 @@ double ms(nanoseconds time) {
     return Milliseconds{time}.count();
 }
 
-int misses = 0;
+// The measures beside their targets, row by row.
+struct Table {
+    Table() { std::printf("%-46s %-14s %-21s %s\n", "measure", "median", "least - most", "target"); }
 
-void report(std::string_view measure, Spread figures, std::string_view unit, std::string_view target,
-            bool met) {
-    std::printf("%-46.46s %9.3f %-4.4s %9.3f - %-9.3f %-8.8s %s\n", measure.data(), figures.median,
-                unit.data(), figures.least, figures.most, target.data(), met ? "met" : "MISSED");
-    misses += met ? 0 : 1;
-}
+    void row(std::string_view measure, Spread figures, std::string_view unit, std::string_view target,
+             bool met) {
+        std::printf("%-46.46s %9.3f %-4.4s %9.3f - %-9.3f %-8.8s %s\n", measure.data(), figures.median,
+                    unit.data(), figures.least, figures.most, target.data(), met ? "met" : "MISSED");
+        misses += met ? 0 : 1;
+    }
+
+    int misses = 0;
+};
 
 // Where the time beyond what was asked went, in the run of the median.
 void account(std::string_view what, const Busy& asked, const Busy& run) {
@@ -424,6 +430,7 @@ void account(std::string_view what, const Busy& asked, const Busy& run) {
 // Runs so many times, on the real clock, and gives the runs in order of their elapsed time.
 std::vector<Busy> runs_of(int runs, Busy (*measure)(Time)) {
     std::vector<Busy> seen;
+    seen.reserve(runs);
     for (int run = 0; run < runs; ++run) seen.push_back(measure(Time::Real));
     std::ranges::sort(seen, {}, &Busy::elapsed);
     return seen;
@@ -431,6 +438,7 @@ std::vector<Busy> runs_of(int runs, Busy (*measure)(Time)) {
 
 Spread ratios(const std::vector<Busy>& runs, nanoseconds asked) {
     std::vector<double> ratios;
+    ratios.reserve(runs.size());
     for (const Busy& run : runs) ratios.push_back(Milliseconds{run.elapsed} / asked);
     return spread(ratios);
 }
@@ -441,19 +449,19 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::printf("crt-speed: %d runs of each measure, on %u processors with a load average of %s\n\n", runs,
                 std::thread::hardware_concurrency(), load().c_str());
-    std::printf("%-46s %-14s %-21s %s\n", "measure", "median", "least - most", "target");
+    Table table;
 
     const Busy edid_asked = write_edid(Time::Virtual);
     const std::vector<Busy> edid = runs_of(runs, write_edid);
     const Spread edid_ratio = ratios(edid, edid_asked.asked());
-    report("iicalign-a EDID write and read-back / asked", edid_ratio, "", "<= 1.05",
-           edid_ratio.median <= 1.05);
+    table.row("iicalign-a EDID write and read-back / asked", edid_ratio, "", "<= 1.05",
+              edid_ratio.median <= 1.05);
 
     const Busy held_asked = hold_right(Time::Virtual);
     const std::vector<Busy> held = runs_of(runs, hold_right);
     const Spread held_ratio = ratios(held, held_asked.asked());
-    report("comalign-a held Right, a step / its pauses", held_ratio, "", "<= 1.03",
-           held_ratio.median <= 1.03);
+    table.row("comalign-a held Right, a step / its pauses", held_ratio, "", "<= 1.03",
+              held_ratio.median <= 1.03);
 
     std::vector<double> to_start;
     std::vector<double> painted;
@@ -464,9 +472,9 @@ int main(int argc, char** argv) {
         }
     }
     const Spread latency = spread(to_start);
-    report("value key to start condition, drive screen", latency, "ms", "< 1 ms", latency.median < 1);
+    table.row("value key to start condition, drive screen", latency, "ms", "< 1 ms", latency.median < 1);
     const Spread bytes = spread(painted);
-    report("bytes to the terminal, one step of a bar", bytes, "", "< 120", bytes.median < 120);
+    table.row("bytes to the terminal, one step of a bar", bytes, "", "< 120", bytes.median < 120);
 
     std::vector<double> wake_ups;
     std::vector<double> at_bar;
@@ -480,11 +488,11 @@ int main(int argc, char** argv) {
         }
     }
     const Spread woken = spread(wake_ups);
-    report("wake-ups in 3 s waiting for a key, menu bar", woken, "", "none", woken.most == 0);
+    table.row("wake-ups in 3 s waiting for a key, menu bar", woken, "", "none", woken.most == 0);
     const Spread bar_peak = spread(at_bar);
-    report("peak memory, shipped, at the menu bar", bar_peak, "MiB", "< 6 MiB", bar_peak.most < 6);
+    table.row("peak memory, shipped, at the menu bar", bar_peak, "MiB", "< 6 MiB", bar_peak.most < 6);
     const Spread screen_peak = spread(in_screen);
-    report("peak memory, shipped, in a screen", screen_peak, "MiB", "< 6 MiB", screen_peak.most < 6);
+    table.row("peak memory, shipped, in a screen", screen_peak, "MiB", "< 6 MiB", screen_peak.most < 6);
 
     std::printf("\n");
     account("EDID transfer", edid_asked, edid[edid.size() / 2]);
@@ -493,5 +501,5 @@ int main(int argc, char** argv) {
         "  the wake-ups and the memory are of iicalign-a and comalign-a, shipped, on a pseudo-terminal\n"
         "  load average %s at the end\n",
         load().c_str());
-    return misses == 0 ? 0 : 1;
+    return table.misses == 0 ? 0 : 1;
 }
