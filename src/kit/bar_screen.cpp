@@ -101,6 +101,7 @@ void BarScreen::draw() {
     call(hooks_.before_bars);
     for (const Bar& bar : panel_.bars) badisp(station_, bar, kPlain);
     badisp(station_, selected(), kSelected);
+    call(hooks_.before_title);
     print(station_.console, panel_.title, kWhiteOnBlue);
     station_.items.adjno = selected().item;
 }

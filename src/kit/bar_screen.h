@@ -56,6 +56,7 @@ struct BarHooks {
     std::function<void()> before_key;
     std::function<void()> after_value_key;  // also when a limit kept the value as it was
     std::function<void()> after_any_key;
+    std::function<void()> before_title;  // the bars are drawn, and the title is not yet
 };
 
 class BarScreen {

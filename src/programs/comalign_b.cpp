@@ -50,8 +50,11 @@ void color2_adj(SerialStation& station) {
                                         "<< COLOR2 ADJUSTMENT >>")});
 }
 
+// Its value blinks from the start, as after a step.
 void abl(SerialStation& station) {
-    adjust(station, {.panel = single_panel(25, 44, "<< ABL ADJUSTMENT >>")});
+    const BarPanel panel = single_panel(25, 44, "<< ABL ADJUSTMENT >>");
+    adjust(station,
+           {.panel = panel, .before_title = [&panel](SerialStation& at) { bamove(at, panel.bars.front()); }});
 }
 
 const SerialChassis kComalignB{

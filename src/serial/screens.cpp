@@ -33,6 +33,7 @@ Key adjust(SerialStation& station, const SerialScreen& screen) {
     if (screen.link_open == LinkOpen::BeforeDrawing) rs232_on_n(station);
     BarHooks hooks = sending_value_keys(station);
     if (screen.link_open == LinkOpen::AfterDrawing) hooks.opened = [&station] { rs232_on_n(station); };
+    if (screen.before_title) hooks.before_title = [&] { screen.before_title(station); };
 
     BarScreen bars{station, screen.panel, std::move(hooks)};
     const Key key = bars.run();

@@ -20,6 +20,7 @@ struct SerialScreen {
     std::vector<int> held;  // shown at 127 while the screen is open, and given their values back after
     SerialProcedure on_enter = data_save_n;
     SerialProcedure on_esc;
+    SerialProcedure before_title;  // the bars are drawn
     LinkOpen link_open = LinkOpen::AfterDrawing;
     LinkClose link_close = LinkClose::OnEsc;
 };

@@ -391,6 +391,16 @@ TEST(ComalignB, SubBrightGivesExtBrightItsValueBack) {
     EXPECT_EQ(bench.com1.text(), "E9 E9 7F 7F E9 E9 40 40");
 }
 
+// As after a step, before any key: the value and the item's title blink, the screen's title does not.
+TEST(ComalignB, AblOpensWithItsLineBlinking) {
+    Bench bench{"comalign-b"};
+    bench.choose(" COLOR ADJ.", " ABL ADJUST ");
+    EXPECT_EQ(bench.cell({37, 17}).attribute, blinking(kWhiteOnBlue));
+    EXPECT_EQ(bench.cell({52, 16}).attribute, blinking(kWhiteOnBlue));
+    EXPECT_EQ(bench.cell({44, 12}).attribute, kWhiteOnBlue);
+    EXPECT_EQ(bench.row(12).substr(44, 20), "<< ABL ADJUSTMENT >>");
+}
+
 TEST(ComalignA, ColorTemperatureOpensOnTheModeLastSent) {
     Bench bench{"comalign-a"};
     bench.choose(" COLOR  ADJ", " COLOR_TEMP. ").press(Right, Right, Enter);
