@@ -47,13 +47,7 @@ void cont_sl(SerialStation& station) {
 }
 
 const SerialChassis kComalignE{
-    .items{
-        range127(" H-SIZE ", 0xE4),
-        range127(" H-POSI ", 0xE3),
-        range127(" V-SIZE ", 0xE6),
-        range127(" V-POSI ", 0xE5),
-        range63(" S_PCC ", 0xE7),
-        range63(" TRAPEZOID ", 0xE8),
+    .items = framed_items({
         range127(" R-DRIVE ", 0xC1),
         range127(" G-DRIVE ", 0xC2),
         range127(" B-DRIVE ", 0xC3),
@@ -65,7 +59,7 @@ const SerialChassis kComalignE{
         range127(" EXT-CONTRAST ", 0xEA),
         range127(" ABL ", 0xEB),
         {.adjtitle = " CONT-SLOPE ", .mntadjport = 0xC9, .adjdatmax = 31, .adjdatd = 13},
-    },
+    }),
     .framing = kFastFraming,
     .baud = 1,
     .work_name{.longest = 14},

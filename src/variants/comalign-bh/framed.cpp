@@ -36,7 +36,8 @@ void draw_options(Console& console, const std::array<int, 3>& chosen) {
 
 }  // namespace
 
-std::vector<SerialItem> items_of_c_and_d(std::initializer_list<SerialItem> from_14) {
+std::vector<SerialItem> framed_items(std::initializer_list<SerialItem> from_6) {
+    // clang-format off
     std::vector<SerialItem> items{
         range127(" H-SIZE ", 0xE4),
         range127(" H-POSI ", 0xE3),
@@ -44,6 +45,14 @@ std::vector<SerialItem> items_of_c_and_d(std::initializer_list<SerialItem> from_
         range127(" V-POSI ", 0xE5),
         range63(" S_PCC ", 0xE7),
         range63(" TRAPEZOID ", 0xE8),
+    };
+    // clang-format on
+    items.insert(items.end(), from_6);
+    return items;
+}
+
+std::vector<SerialItem> items_of_c_and_d(std::initializer_list<SerialItem> from_14) {
+    std::vector<SerialItem> items = framed_items({
         range127(" R-DRIVE ", 0xC1),
         range127(" B-DRIVE ", 0xC2),
         {.adjtitle = " CONT-SLOPE ", .mntadjport = 0xC9, .adjdatmax = 31, .adjdatd = 16},
@@ -52,7 +61,7 @@ std::vector<SerialItem> items_of_c_and_d(std::initializer_list<SerialItem> from_
         range127(" SUB-BRIGHT ", 0xC8),
         range127(" EXT-BRIGHT ", 0xE9),
         range127(" EXT-CONTRAST ", 0xEA),
-    };
+    });
     items.insert(items.end(), from_14);
     return items;
 }

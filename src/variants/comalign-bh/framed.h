@@ -29,6 +29,9 @@ inline constexpr Framing kFastFraming{
     .link = LinkCommands{.before = 0ms, .repeat{.copies = 4, .pause = 10ms}, .after = 100ms},
 };
 
+// The six geometry items that begin the table of every framed chassis, and after them the chassis's own.
+std::vector<SerialItem> framed_items(std::initializer_list<SerialItem> from_6);
+
 // The items that comalign-c and comalign-d share, and after them those of one of the two.
 std::vector<SerialItem> items_of_c_and_d(std::initializer_list<SerialItem> from_14);
 
