@@ -65,7 +65,7 @@ Bench& Bench::call(std::function<void(IicStation&)> routine) {
 void Bench::run_program() {
     try {
         if (routine_) {
-            IicStation station{hardware(), *program_.chassis};
+            IicStation station{hardware(), program_.chassis()};
             station.model.model_set();
             routine_(station);
             terminal.show(station.console.screen());  // as the routine leaves it

@@ -23,16 +23,6 @@ bool exit_confirmed(Station& station) {
 
 }  // namespace
 
-DialogText command_text(int title_column, std::string_view title, std::string_view question,
-                        std::string_view hint, int result_column, std::string_view result) {
-    return {
-        .title{{title_column, 11}, title},
-        .question{{22, 14}, question},
-        .hints{{{20, 17}, hint}},
-        .result{{result_column, 19}, result},
-    };
-}
-
 Dialog::Dialog(Pc& pc, const DialogText& text)
     : pc_(pc),
       result_(text.result),

@@ -1,8 +1,6 @@
 // The one confirm dialog: a blue frame with a blinking title, the question in a grey box, hints below it.
 #pragma once
 
-#include <vector>
-
 #include "kit/drawing.h"
 #include "kit/station.h"
 
@@ -27,14 +25,22 @@ struct DialogText {
     DialogFrame frame = kCommandFrame;
     Label title;
     Label question;
-    std::vector<Label> hints;
+    Labels hints;
     Label result;  // shown when the work is done
     Attribute result_colors = kYellowOnBlue;
 };
 
 // The usual dialog in the command frame: one hint, and perhaps a result in the last row.
-DialogText command_text(int title_column, std::string_view title, std::string_view question,
-                        std::string_view hint, int result_column = 0, std::string_view result = {});
+constexpr DialogText command_text(int title_column, std::string_view title, std::string_view question,
+                                  std::string_view hint, int result_column = 0,
+                                  std::string_view result = {}) {
+    return {
+        .title{{title_column, 11}, title},
+        .question{{22, 14}, question},
+        .hints{{{20, 17}, hint}},
+        .result{{result_column, 19}, result},
+    };
+}
 
 class Dialog {
 public:

@@ -1,6 +1,10 @@
 // Labels, boxes and lines, and the saving of what they cover.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +20,27 @@ inline constexpr char kDarkShade = '\xB2';
 struct Label {
     Point at;
     std::string_view text;
+};
+
+// The few labels of a dialog, held in place so that the dialog's texts can be a constant.
+class Labels {
+public:
+    static constexpr std::size_t kCapacity = 4;
+
+    constexpr Labels() = default;
+    constexpr Labels(std::initializer_list<Label> labels)  // NOLINT(*-explicit-*): a list reads as its labels
+        : count_(labels.size()) {
+        if (labels.size() > kCapacity) throw std::length_error{"A dialog holds at most four labels"};
+        std::ranges::copy(labels, labels_.begin());
+    }
+
+    constexpr const Label* begin() const { return labels_.data(); }
+    constexpr const Label* end() const { return begin() + count_; }
+    constexpr std::size_t size() const { return count_; }
+
+private:
+    std::array<Label, kCapacity> labels_{};
+    std::size_t count_ = 0;
 };
 
 inline void print(Console& console, const Label& label, Attribute attribute) {

@@ -6,7 +6,7 @@
 
 namespace crt::iic {
 
-inline const DialogText kEepromAllClear{
+inline constexpr DialogText kEepromAllClear{
     .frame = kTallFrame,
     .title{{30, 10}, "<< EEPROM ALL CLEAR >>"},
     .question{{25, 13}, " Do you want to clear EEPROM ?"},
@@ -25,7 +25,7 @@ struct PageDialog {
     char first_page;
 };
 
-inline const PageDialog kInitializePages{
+inline constexpr PageDialog kInitializePages{
     .text{
         .frame = kTallFrame,
         .title{{30, 10}, "<< Initialize EEPROM >>"},

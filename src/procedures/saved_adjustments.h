@@ -1,19 +1,22 @@
 // The bar screens of the chassis whose record keeps the last stored value of every item, in `SaveADJData`.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "procedures/adjustment.h"
 
 namespace crt::iic {
 
 // clang-format off
-inline const std::vector<std::string_view> kSavedItems{
+inline constexpr auto kSavedItems = std::to_array<std::string_view>({
     " H-POSI ", " H-SIZE ", " V-POSI ", " V-SIZE ", " S_PCC ", " TRAPEZOID ",  //
     " PIN BALANCE ", " PARALLELOGRAM ", " TOP CORNER ", " BOTTOM CORNER ", " H MOIRE ", " V MOIRE ",
     " CONTRAST ", " BRIGHTNESS ", " ABL ",
     " R-DRIVE ", " G-DRIVE ", " B-DRIVE ", " SUB CONTRAST ",
     " R-BIAS ", " G-BIAS ", " B-BIAS ", " SUB BRIGHT ", " G2_ADJ",
     " TILT ", " High Voltage ", " Hsize PWM ", " DEGAUSSING ",
-};
+});
 // clang-format on
 
 // Where `SaveADJData` keeps the items of a panel.

@@ -34,14 +34,14 @@ bool write_checked(IicStation& station, Address address, ByteSpan bytes);
 // A blinking line above a dialog, for as long as its work lasts.
 void show_progress(IicStation& station, std::string_view text);
 
-inline const DialogText kAdjustStart = command_text(
+inline constexpr DialogText kAdjustStart = command_text(
     33, "<< ADJUST START >>", " Do you want to Start auto adjust ? ", "'Y' Key : You can start to adjust !!");
 
-inline const DialogText kAdjustExit = command_text(
+inline constexpr DialogText kAdjustExit = command_text(
     33, "<< ADJUST EXIT >>", " Do you want to Quit auto adjust  ? ", "'Y' Key : will Quit auto adjust !!");
 
 // Between the user's own picture and full white.
-inline const SelfRaster kSelfOsd{
+inline constexpr SelfRaster kSelfOsd{
     .text{
         .title{{24, 11}, "<< Changing Self Raster Mode >>"},
         .question{{22, 14}, " Do you want to change Self Raster ? "},
@@ -51,7 +51,7 @@ inline const SelfRaster kSelfOsd{
     .flag = eeprom(3, 0x7A),
 };
 
-inline const DialogText kRemoveSelfRaster{
+inline constexpr DialogText kRemoveSelfRaster{
     .title{{24, 11}, "<< Self Raster Disable/Enable >>"},
     .question{{22, 14}, " Do you want to Remove Self Raster ? "},
     .hints{{{22, 17}, "'Y' Key : will Remove Self Raster !!"},

@@ -14,8 +14,8 @@ struct IicChassis;
 struct Program {
     std::string_view name;
     void (*run)(const Hardware& hardware);
-    const Layout* layout = nullptr;       // of the model record, in the IIC family
-    const IicChassis* chassis = nullptr;  // for calling a routine that no menu reaches
+    const Layout* layout = nullptr;            // of the model record, in the IIC family
+    const IicChassis& (*chassis)() = nullptr;  // for calling a routine that no menu reaches
 };
 
 const std::vector<Program>& all_programs();
@@ -36,18 +36,18 @@ void iicalign_i(const Hardware& hardware);
 void iicalign_j(const Hardware& hardware);
 void iicalign_k(const Hardware& hardware);
 void iicalign_l(const Hardware& hardware);
-extern const IicChassis iicalign_a_chassis;
-extern const IicChassis iicalign_b_chassis;
-extern const IicChassis iicalign_c_chassis;
-extern const IicChassis iicalign_d_chassis;
-extern const IicChassis iicalign_e_chassis;
-extern const IicChassis iicalign_f_chassis;
-extern const IicChassis iicalign_g_chassis;
-extern const IicChassis iicalign_h_chassis;
-extern const IicChassis iicalign_i_chassis;
-extern const IicChassis iicalign_j_chassis;
-extern const IicChassis iicalign_k_chassis;
-extern const IicChassis iicalign_l_chassis;
+const IicChassis& iicalign_a_chassis();
+const IicChassis& iicalign_b_chassis();
+const IicChassis& iicalign_c_chassis();
+const IicChassis& iicalign_d_chassis();
+const IicChassis& iicalign_e_chassis();
+const IicChassis& iicalign_f_chassis();
+const IicChassis& iicalign_g_chassis();
+const IicChassis& iicalign_h_chassis();
+const IicChassis& iicalign_i_chassis();
+const IicChassis& iicalign_j_chassis();
+const IicChassis& iicalign_k_chassis();
+const IicChassis& iicalign_l_chassis();
 void comalign_a(const Hardware& hardware);
 void comalign_b(const Hardware& hardware);
 void comalign_c(const Hardware& hardware);

@@ -46,44 +46,47 @@ void cont_sl(SerialStation& station) {
                      .link_close = LinkClose::Always});
 }
 
-const SerialChassis kComalignE{
-    .items = framed_items({
-        range127(" R-DRIVE ", 0xC1),
-        range127(" G-DRIVE ", 0xC2),
-        range127(" B-DRIVE ", 0xC3),
-        range127(" R-BIAS ", 0xC4),
-        range127(" G-BIAS ", 0xC5),
-        range127(" B-BIAS ", 0xC6),
-        range127(" SUB-BRIGHT ", 0xC8),
-        range127(" EXT-BRIGHT ", 0xE9),
-        range127(" EXT-CONTRAST ", 0xEA),
-        range127(" ABL ", 0xEB),
-        {.adjtitle = " CONT-SLOPE ", .mntadjport = 0xC9, .adjdatmax = 31, .adjdatd = 13},
-    }),
-    .framing = kFastFraming,
-    .baud = 1,
-    .work_name{.longest = 14},
-    .menus = serial_menus({
-        {"  FOS ADJ. ", 1, "avhdb", {{" FOS ADJ. ", {AdjustAndSelect}, fos_adj}}},
-        {" COLOR ADJ.",
-         15,
-         "adbsrclnt",
-         {{" RGB ADJUST  ", {Adjust}, color_adj},
-          {" SUB BRIGHT  ", {Adjust}, s_brt},
-          {" EXT BRT/CONT", {AdjustAndSelect}, with(e_brtcont, 4, 13)},
-          {" ABL ADJUST  ", {Adjust}, abl},
-          {" CONT_SLOPE  ", {Adjust}, cont_sl},
-          {" COLOR_TEMP. ", {Adjust}, with(set_temp, kThreeTemperatures)}}},
-        framed_commands({" FACTORY ON   ", " FACTORY OFF  ", " FAC. ALL DEL.", " USER ALL DEL."}),
-        framed_eeprom(47, " EEPROM CLEAR "),
-        set_and_exit(),
-    }),
-};
+const SerialChassis& comalign_e_chassis() {
+    static const SerialChassis chassis{
+        .items = framed_items({
+            range127(" R-DRIVE ", 0xC1),
+            range127(" G-DRIVE ", 0xC2),
+            range127(" B-DRIVE ", 0xC3),
+            range127(" R-BIAS ", 0xC4),
+            range127(" G-BIAS ", 0xC5),
+            range127(" B-BIAS ", 0xC6),
+            range127(" SUB-BRIGHT ", 0xC8),
+            range127(" EXT-BRIGHT ", 0xE9),
+            range127(" EXT-CONTRAST ", 0xEA),
+            range127(" ABL ", 0xEB),
+            {.adjtitle = " CONT-SLOPE ", .mntadjport = 0xC9, .adjdatmax = 31, .adjdatd = 13},
+        }),
+        .framing = kFastFraming,
+        .baud = 1,
+        .work_name{.longest = 14},
+        .menus = serial_menus({
+            {"  FOS ADJ. ", 1, "avhdb", {{" FOS ADJ. ", {AdjustAndSelect}, fos_adj}}},
+            {" COLOR ADJ.",
+             15,
+             "adbsrclnt",
+             {{" RGB ADJUST  ", {Adjust}, color_adj},
+              {" SUB BRIGHT  ", {Adjust}, s_brt},
+              {" EXT BRT/CONT", {AdjustAndSelect}, with(e_brtcont, 4, 13)},
+              {" ABL ADJUST  ", {Adjust}, abl},
+              {" CONT_SLOPE  ", {Adjust}, cont_sl},
+              {" COLOR_TEMP. ", {Adjust}, with(set_temp, kThreeTemperatures)}}},
+            framed_commands({" FACTORY ON   ", " FACTORY OFF  ", " FAC. ALL DEL.", " USER ALL DEL."}),
+            framed_eeprom(47, " EEPROM CLEAR "),
+            set_and_exit(),
+        }),
+    };
+    return chassis;
+}
 
 }  // namespace
 
 void comalign_e(const Hardware& hardware) {
-    run_serial_program(hardware, kComalignE);
+    run_serial_program(hardware, comalign_e_chassis());
 }
 
 }  // namespace crt::programs

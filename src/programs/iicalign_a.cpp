@@ -20,41 +20,44 @@ void bias_adj(IicStation& station) {
 
 }  // namespace
 
-const IicChassis iicalign_a_chassis{
-    .layout = kLayout1253,
-    .look = k30CellLook,
-    .adjtitle = kSavedItems,
-    .menus = usual_menus({
-        .dist_adj{
-            {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj},
-            {" BALANCE   ", {Adjust}, balance1_adj},
-            {" Ctrl PWM  ", {Adjust}, balance2_adj},
-        },
-        .color_adj{
-            {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
-            {" BIAS  ADJ ", {Adjust}, bias_adj},
-            {" LUMINANCE ", {Adjust}, luminance_adj},
-        },
-        .command{
-            {"PRESET START", {Run}, adj_start},
-            {"PRESET EXIT ", {Run}, adj_exit},
-            {"SELF RASTER ", {Run}, with(self_ras, kSelfOsd)},
-            {"  DEGAUSS   ", {Adjust}, with(degauss_adj, Vcp::Degauss)},
-        },
-        .edit{
-            {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
-            {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
-        },
-        .eeprom{
-            {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
-            {" Write EDID ", {NextMenu, Run}, kx4_edid},
-        },
-        .color_hot_keys = "dbca",
-    }),
-};
+const IicChassis& iicalign_a_chassis() {
+    static const IicChassis chassis{
+        .layout = kLayout1253,
+        .look = k30CellLook,
+        .adjtitle{kSavedItems.begin(), kSavedItems.end()},
+        .menus = usual_menus({
+            .dist_adj{
+                {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj},
+                {" BALANCE   ", {Adjust}, balance1_adj},
+                {" Ctrl PWM  ", {Adjust}, balance2_adj},
+            },
+            .color_adj{
+                {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
+                {" BIAS  ADJ ", {Adjust}, bias_adj},
+                {" LUMINANCE ", {Adjust}, luminance_adj},
+            },
+            .command{
+                {"PRESET START", {Run}, adj_start},
+                {"PRESET EXIT ", {Run}, adj_exit},
+                {"SELF RASTER ", {Run}, with(self_ras, kSelfOsd)},
+                {"  DEGAUSS   ", {Adjust}, with(degauss_adj, Vcp::Degauss)},
+            },
+            .edit{
+                {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
+                {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
+            },
+            .eeprom{
+                {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
+                {" Write EDID ", {NextMenu, Run}, kx4_edid},
+            },
+            .color_hot_keys = "dbca",
+        }),
+    };
+    return chassis;
+}
 
 void iicalign_a(const Hardware& hardware) {
-    run_program(hardware, iicalign_a_chassis);
+    run_program(hardware, iicalign_a_chassis());
 }
 
 }  // namespace crt::programs

@@ -27,39 +27,42 @@ constexpr BusTiming kTiming = [] {
 
 }  // namespace
 
-const IicChassis iicalign_d_chassis{
-    .layout = kLayout1127,
-    .link{.timing = kTiming},
-    .look = k32CellLook,
-    .adjtitle = kAdjustmentTitles,
-    .menus = usual_menus({
-        .dist_adj{
-            {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj_and_save},
-            {"  BALANCE  ", {Adjust}, with(balance_adj, balance_panel({6, 7}))},
-            {"   TILT    ", {Adjust}, with(tilt_adj, tilt_panel({21}))},
-        },
-        .color_adj{
-            {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
-            {" BIAS  ADJ ", {Adjust}, bias_adj},
-            {" LUMINANCE ", {Adjust}, with(luminance_adj, kStoreAsColor1)},
-        },
-        .command{
-            {"PRESET START", {Run}, iicalign_b::adj_start},
-            {"PRESET EXIT ", {Run}, iic::adj_exit},
-        },
-        .edit{
-            {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
-            {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
-        },
-        .eeprom{
-            {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
-            {" WRITE EDID ", {NextMenu, Run}, kx4_edid},
-        },
-    }),
-};
+const IicChassis& iicalign_d_chassis() {
+    static const IicChassis chassis{
+        .layout = kLayout1127,
+        .link{.timing = kTiming},
+        .look = k32CellLook,
+        .adjtitle{kAdjustmentTitles.begin(), kAdjustmentTitles.end()},
+        .menus = usual_menus({
+            .dist_adj{
+                {" FOS.  ADJ ", {AdjustAndSelect}, fos_adj_and_save},
+                {"  BALANCE  ", {Adjust}, with(balance_adj, balance_panel({6, 7}))},
+                {"   TILT    ", {Adjust}, with(tilt_adj, tilt_panel({21}))},
+            },
+            .color_adj{
+                {" DRIVE ADJ ", {AdjustAndSelect}, drive_adj},
+                {" BIAS  ADJ ", {Adjust}, bias_adj},
+                {" LUMINANCE ", {Adjust}, with(luminance_adj, kStoreAsColor1)},
+            },
+            .command{
+                {"PRESET START", {Run}, iicalign_b::adj_start},
+                {"PRESET EXIT ", {Run}, iic::adj_exit},
+            },
+            .edit{
+                {" MODEL SEL. ", {Run, SelectOrCancel}, change_model},
+                {" EDID  INFO ", {Run, Table}, with(edid_info, EdidScreen{})},
+            },
+            .eeprom{
+                {" ALL  CLEAR ", {NextMenu, Run}, eeprom_clr},
+                {" WRITE EDID ", {NextMenu, Run}, kx4_edid},
+            },
+        }),
+    };
+    return chassis;
+}
 
 void iicalign_d(const Hardware& hardware) {
-    run_program(hardware, iicalign_d_chassis);
+    run_program(hardware, iicalign_d_chassis());
 }
 
 }  // namespace crt::programs

@@ -20,8 +20,9 @@ namespace {
 
 using namespace iicalign_e;
 
-const Texts kColorRows{" Red-1 ", " Green-1 ", " Blue-1 ", " Red-2 ", " Green-2 ", " Blue-2 ", " SUB 1 ",
-                       " SUB 2 ", " EXT ",     " ABL",     " ",       " ",         " ",        " "};
+constexpr auto kColorRows =
+    std::to_array<std::string_view>({" Red-1 ", " Green-1 ", " Blue-1 ", " Red-2 ", " Green-2 ", " Blue-2 ",
+                                     " SUB 1 ", " SUB 2 ", " EXT ", " ABL", " ", " ", " ", " "});
 
 // Its headers stand as the chassis has always shown them, V-SIZE before V-POSI.
 Table adjustment_table() {
@@ -37,9 +38,11 @@ void adj_info(IicStation& station) {
     iic::adj_info(station, adjustment_table(), kEditable);
 }
 
-IicChassis chassis() {
+}  // namespace
+
+const IicChassis& iicalign_e_chassis() {
     using enum Legend;
-    return {
+    static const IicChassis chassis{
         .layout = kLayout1067,
         .link{.timing = kFastTiming, .presence_test = iicalign_e::presence_chk},
         .look = k32CellLook,
@@ -91,14 +94,11 @@ IicChassis chassis() {
             .command_hot_keys = "se",
         }),
     };
+    return chassis;
 }
 
-}  // namespace
-
-const IicChassis iicalign_e_chassis = chassis();
-
 void iicalign_e(const Hardware& hardware) {
-    run_program(hardware, iicalign_e_chassis);
+    run_program(hardware, iicalign_e_chassis());
 }
 
 }  // namespace crt::programs

@@ -22,7 +22,7 @@ namespace {
 using iicalign_fgh::kCounterInRecord;
 
 std::vector<std::string_view> items() {
-    std::vector<std::string_view> titles = iic::kSavedItems;
+    std::vector<std::string_view> titles{iic::kSavedItems.begin(), iic::kSavedItems.end()};
     titles.insert(titles.begin() + 27, " Purity ");
     return titles;
 }
@@ -85,10 +85,13 @@ IicChassis build_iicalign_f_chassis() {
     };
 }
 
-const IicChassis iicalign_f_chassis = build_iicalign_f_chassis();
+const IicChassis& iicalign_f_chassis() {
+    static const IicChassis chassis = build_iicalign_f_chassis();
+    return chassis;
+}
 
 void iicalign_f(const Hardware& hardware) {
-    run_program(hardware, iicalign_f_chassis);
+    run_program(hardware, iicalign_f_chassis());
 }
 
 }  // namespace crt::programs

@@ -6,15 +6,18 @@
 
 namespace crt::programs {
 
-const IicChassis iicalign_g_chassis = [] {
-    IicChassis chassis = build_iicalign_f_chassis();
-    chassis.adjtitle = iic::kSavedItems;  // without " Purity "
-    chassis.menus.item(" Ctrl PWM  ").run = iic::balance2_adj;
+const IicChassis& iicalign_g_chassis() {
+    static const IicChassis chassis = [] {
+        IicChassis built = build_iicalign_f_chassis();
+        built.adjtitle.assign(iic::kSavedItems.begin(), iic::kSavedItems.end());  // without " Purity "
+        built.menus.item(" Ctrl PWM  ").run = iic::balance2_adj;
+        return built;
+    }();
     return chassis;
-}();
+}
 
 void iicalign_g(const Hardware& hardware) {
-    run_program(hardware, iicalign_g_chassis);
+    run_program(hardware, iicalign_g_chassis());
 }
 
 }  // namespace crt::programs

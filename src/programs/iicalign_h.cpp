@@ -20,7 +20,7 @@ namespace {
 using iicalign_fgh::kCounterInBlock;
 
 std::vector<std::string_view> items() {
-    std::vector<std::string_view> titles = iic::kSavedItems;
+    std::vector<std::string_view> titles{iic::kSavedItems.begin(), iic::kSavedItems.end()};
     titles.at(25) = " PURITY ";
     titles.at(26) = " CONVERGENCE ";
     return titles;
@@ -30,9 +30,11 @@ void adj_info(IicStation& station) {
     iic::adj_info(station, iic::adjustment_table_39(), kEditable);
 }
 
-IicChassis chassis() {
+}  // namespace
+
+const IicChassis& iicalign_h_chassis() {
     using enum Legend;
-    return {
+    static const IicChassis chassis{
         .layout = kLayout1253,
         .look = k30CellLook,
         .adjtitle = items(),
@@ -67,14 +69,11 @@ IicChassis chassis() {
             .color_hot_keys = "dbca",
         }),
     };
+    return chassis;
 }
 
-}  // namespace
-
-const IicChassis iicalign_h_chassis = chassis();
-
 void iicalign_h(const Hardware& hardware) {
-    run_program(hardware, iicalign_h_chassis);
+    run_program(hardware, iicalign_h_chassis());
 }
 
 }  // namespace crt::programs

@@ -108,10 +108,14 @@ IicChassis memory_write_program(const iicalign_ik::Chassis& rows, std::vector<st
     };
 }
 
-const IicChassis iicalign_i_chassis = memory_write_program(iicalign_i_rows(), kIicalignITitles);
+const IicChassis& iicalign_i_chassis() {
+    static const IicChassis chassis =
+        memory_write_program(iicalign_i_rows(), {kIicalignITitles.begin(), kIicalignITitles.end()});
+    return chassis;
+}
 
 void iicalign_i(const Hardware& hardware) {
-    run_program(hardware, iicalign_i_chassis);
+    run_program(hardware, iicalign_i_chassis());
 }
 
 }  // namespace crt::programs

@@ -28,17 +28,20 @@ iicalign_ik::Chassis rows_of_k() {
 }
 
 std::vector<std::string_view> titles_of_k() {
-    std::vector<std::string_view> titles = kIicalignITitles;
+    std::vector<std::string_view> titles{kIicalignITitles.begin(), kIicalignITitles.end()};
     titles.at(11) = " ABL ";
     return titles;
 }
 
 }  // namespace
 
-const IicChassis iicalign_k_chassis = memory_write_program(rows_of_k(), titles_of_k());
+const IicChassis& iicalign_k_chassis() {
+    static const IicChassis chassis = memory_write_program(rows_of_k(), titles_of_k());
+    return chassis;
+}
 
 void iicalign_k(const Hardware& hardware) {
-    run_program(hardware, iicalign_k_chassis);
+    run_program(hardware, iicalign_k_chassis());
 }
 
 }  // namespace crt::programs

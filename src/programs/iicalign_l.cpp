@@ -21,56 +21,59 @@ using enum Legend;
 
 }  // namespace
 
-const IicChassis iicalign_l_chassis{
-    .layout = kLayout1059,
-    .link{.timing = kFastTiming},
-    .look = kUnpaddedNameLook,
-    .adjtitle = iicalign_cd::kAdjustmentTitles,
-    .menus{
-        .hot_keys = "dceq",
-        .spacing{.pitch = 16},
-        .pull_downs{
-            {.text = " DIST. ADJ ",
-             .column = 1,
-             .hot_keys = "ftba",
-             .items{
-                 {" FOS.  ADJ ", {AdjustAndSelect}, iicalign_jl::fos_adj},
-             }},
-            {.text = "  COMMAND  ",
-             .column = 19,
-             .hot_keys = "se",
-             .items{
-                 {" START ", {Run}, iicalign_b::adj_start},
-                 {" EXIT  ", {Run}, adj_exit},
-             }},
-            {.text = "   EDIT    ",
-             .column = 32,
-             .hot_keys = "mdsrcea",
-             .items{
-                 {" MODE INFO ", {Run, Table}, with(mode_info, ModeTable{.factory_limit = 7})},
-                 {" EDID INFO ", {Run, Table}, with(edid_info, EdidScreen{.rules = kStoreOnF10})},
-                 {" ADJ. INFO ", {Run, Table}, with(adj_info, adjustment_table_26(), kStoreOnEnterToo)},
-                 {" 2AB  INFO ", {Run, Table}, with(kx4_2ab_info, Edge::Wrap, kStoreOnEnterToo)},
-             }},
-            {.text = "  EEPROM   ",
-             .column = 48,
-             .hot_keys = "a26b",
-             .items{
-                 {"EEPROM CLEAR", {NextMenu, Run}, eeprom_clr},
-                 {" 2AB WRITE  ", {NextMenu, Run}, iicalign_jl::kx4_edid},
-             }},
-            {.text = "   EXIT    ",
-             .column = 67,
-             .hot_keys = "q",
-             .items{
-                 {"  EXIT  ", {SelectAndAct}, exit_main},
-             }},
+const IicChassis& iicalign_l_chassis() {
+    static const IicChassis chassis{
+        .layout = kLayout1059,
+        .link{.timing = kFastTiming},
+        .look = kUnpaddedNameLook,
+        .adjtitle{iicalign_cd::kAdjustmentTitles.begin(), iicalign_cd::kAdjustmentTitles.end()},
+        .menus{
+            .hot_keys = "dceq",
+            .spacing{.pitch = 16},
+            .pull_downs{
+                {.text = " DIST. ADJ ",
+                 .column = 1,
+                 .hot_keys = "ftba",
+                 .items{
+                     {" FOS.  ADJ ", {AdjustAndSelect}, iicalign_jl::fos_adj},
+                 }},
+                {.text = "  COMMAND  ",
+                 .column = 19,
+                 .hot_keys = "se",
+                 .items{
+                     {" START ", {Run}, iicalign_b::adj_start},
+                     {" EXIT  ", {Run}, adj_exit},
+                 }},
+                {.text = "   EDIT    ",
+                 .column = 32,
+                 .hot_keys = "mdsrcea",
+                 .items{
+                     {" MODE INFO ", {Run, Table}, with(mode_info, ModeTable{.factory_limit = 7})},
+                     {" EDID INFO ", {Run, Table}, with(edid_info, EdidScreen{.rules = kStoreOnF10})},
+                     {" ADJ. INFO ", {Run, Table}, with(adj_info, adjustment_table_26(), kStoreOnEnterToo)},
+                     {" 2AB  INFO ", {Run, Table}, with(kx4_2ab_info, Edge::Wrap, kStoreOnEnterToo)},
+                 }},
+                {.text = "  EEPROM   ",
+                 .column = 48,
+                 .hot_keys = "a26b",
+                 .items{
+                     {"EEPROM CLEAR", {NextMenu, Run}, eeprom_clr},
+                     {" 2AB WRITE  ", {NextMenu, Run}, iicalign_jl::kx4_edid},
+                 }},
+                {.text = "   EXIT    ",
+                 .column = 67,
+                 .hot_keys = "q",
+                 .items{
+                     {"  EXIT  ", {SelectAndAct}, exit_main},
+                 }},
+            },
         },
-    },
-};
+    };
+    return chassis;
+}
 
 void iicalign_l(const Hardware& hardware) {
-    run_program(hardware, iicalign_l_chassis);
+    run_program(hardware, iicalign_l_chassis());
 }
 
 }  // namespace crt::programs

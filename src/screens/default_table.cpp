@@ -11,14 +11,17 @@ namespace {
 
 constexpr int kModesPerPage = 8;
 
-const Grid kGrid{
-    .origin = one_based(5, 4),
-    .widths = one_then(9, kGeometryItems, 9),
-    .heights = one_then(1, kModesPerPage, 1),
-};
+const Grid& grid() {
+    static const Grid grid{
+        .origin = one_based(5, 4),
+        .widths = one_then(9, kGeometryItems, 9),
+        .heights = one_then(1, kModesPerPage, 1),
+    };
+    return grid;
+}
 
 Field field_of(int column, int row) {
-    return {kGrid.inside(1 + column, 1 + row).right(3), 3};
+    return {grid().inside(1 + column, 1 + row).right(3), 3};
 }
 
 // Paints one page.
@@ -28,7 +31,7 @@ void quillon_sc(Console& console, int page, SFD& record) {
     for (int row = 0; row < kModesPerPage; ++row) {
         const int slot = page * kModesPerPage + row;
         const bool exists = slot < kModes;
-        console.print(kGrid.inside(0, 1 + row).right(1), kWhiteOnBlack,
+        console.print(grid().inside(0, 1 + row).right(1), kWhiteOnBlack,
                       exists ? formatted("MODE %-2d", slot + 1) : blanks(7));
         for (int column = 0; column < kGeometryItems; ++column) {
             const Point at = field_of(column, row).at;
@@ -43,7 +46,7 @@ class DefaultEditor final : public TableEditor {
 public:
     DefaultEditor(IicStation& station, const KeyRules& rules)
         : TableEditor(station,
-                      {.covered = kGrid.bounds(), .question = one_based(17, 23), .resting = Color::Grey},
+                      {.covered = grid().bounds(), .question = one_based(17, 23), .resting = Color::Grey},
                       rules),
           station_(station),
           WORK_VAL(station.FDATA) {
@@ -89,8 +92,8 @@ void default_info(IicStation& station, const KeyRules& rules) {
     console.clear(kWholeScreen, kWhiteOnBlack);
     console.print(one_based(5, 2), kWhiteOnBlack, " Default Value ");
     console.print(one_based(5, 3), kWhiteOnBlack, "===============");
-    Text_Tag(console, kWhiteOnBlack, kGrid);
-    print_headers(console, kWhiteOnBlack, kGrid,
+    Text_Tag(console, kWhiteOnBlack, grid());
+    print_headers(console, kWhiteOnBlack, grid(),
                   {" MODE ", "H_POSI", "H_SIZE", "V_POSI", "V_SIZE", " PCC ", " T/Z "}, 1);
     quillon_run(station, rules);
 }

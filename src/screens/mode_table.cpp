@@ -28,10 +28,14 @@ enum Column {
     kColumnCount
 };
 
-const Grid kGrid{.origin = one_based(5, 8), .widths = one_then(7, kColumnCount, 8), .heights{1, ONEDISP}};
+const Grid& grid() {
+    static const Grid grid{
+        .origin = one_based(5, 8), .widths = one_then(7, kColumnCount, 8), .heights{1, ONEDISP}};
+    return grid;
+}
 
 Field field_of(int column, int row) {
-    const Point start = kGrid.inside(1 + column, 1).down(row);
+    const Point start = grid().inside(1 + column, 1).down(row);
     if (column <= AddressLow) return {start.right(3), 2};
     return {start.right(1), column <= Polarity ? 6 : 3};
 }
@@ -55,12 +59,12 @@ std::string text_of(const Mode_Save& mode, int column) {
 
 // Paints the page that begins with slot `start`.
 void tarvex_sc(Console& console, int start, SFD& record) {
-    Text_Tag(console, kWhiteOnBlue, kGrid);
+    Text_Tag(console, kWhiteOnBlue, grid());
     print_headers(
-        console, kYellowOnBlue, kGrid,
+        console, kYellowOnBlue, grid(),
         {" Mode  ", " ADDR_H", " ADDR_L ", " H FREQ ", " V FREQ ", "Pol.(HV)", " F / U ", " WORK "});
     for (int row = 0; row < ONEDISP && start + row < kModes; ++row) {
-        console.print(kGrid.inside(0, 1).right(1).down(row), kYellowOnBlue,
+        console.print(grid().inside(0, 1).right(1).down(row), kYellowOnBlue,
                       formatted("MODE%2d", start + row + 1));
         for (int column = 0; column < kColumnCount; ++column) {
             console.print(field_of(column, row).at, kWhiteOnBlue, text_of(record.MData(start + row), column));
@@ -71,7 +75,7 @@ void tarvex_sc(Console& console, int start, SFD& record) {
 class ModeEditor final : public TableEditor {
 public:
     ModeEditor(IicStation& station, const ModeTable& table, SFD work)
-        : TableEditor(station, {.covered = kGrid.bounds()}, table.rules),
+        : TableEditor(station, {.covered = grid().bounds()}, table.rules),
           model_(station.model),
           work_(std::move(work)),
           factory_limit_(table.factory_limit) {

@@ -66,29 +66,29 @@ void kx4_2ab_info(IicStation& station, Edge top_and_bottom, const KeyRules& rule
     edit_table(station, table, cell, rules);
 }
 
-Table location_table(Point origin, const Texts& labels) {
+Table location_table(Point origin, std::span<const std::string_view> labels) {
     return {
         .origin = origin,
         .widths{13, 8, 8, 8},
         .headers{{"     ", " ADDR_H ", " ADDR_L ", "  DATA  "}},
-        .labels = labels,
+        .labels{labels.begin(), labels.end()},
         .label_indent = 1,
     };
 }
 
-void sys_info(IicStation& station, const Texts& labels, const KeyRules& rules) {
+void sys_info(IicStation& station, std::span<const std::string_view> labels, const KeyRules& rules) {
     const auto cell = [](SFD& record, int row, int column) -> TableCell {
         return record.Sys_Data(row, column);
     };
     edit_table(station, location_table(one_based(10, 8), labels), cell, rules);
 }
 
-void color_info(IicStation& station, const Texts& labels) {
+void color_info(IicStation& station, std::span<const std::string_view> labels) {
     const Table table{
         .origin = one_based(10, 6),
         .widths{13, 8, 8},
         .headers{{"   ITEM ", " DRIVE", " BIAS "}},
-        .labels = labels,
+        .labels{labels.begin(), labels.end()},
         .label_indent = 1,
     };
     const auto cell = [](SFD& record, int row, int column) -> TableCell {

@@ -49,7 +49,10 @@ struct Chip {
     std::function<void(Byte sub_address, Byte data)> send;
 };
 
-const Grid kGrid{.origin = one_based(10, 10), .widths{15, 5}, .heights{1, 2}};
+const Grid& grid() {
+    static const Grid grid{.origin = one_based(10, 10), .widths{15, 5}, .heights{1, 2}};
+    return grid;
+}
 
 constexpr KeyRules kLiveRules{.f10 = TableAction::Nothing, .tab = TableAction::Store, .question = ""};
 
@@ -60,13 +63,13 @@ public:
         : TableEditor(station, {.covered = one_based(10, 10, 64, 17)}, kLiveRules),
           station_(station),
           chip_(std::move(chip)) {
-        Text_Tag(pc_.console, kWhiteOnBlue, kGrid);
-        print_headers(pc_.console, kYellowOnBlue, kGrid, chip_.headers);
+        Text_Tag(pc_.console, kWhiteOnBlue, grid());
+        print_headers(pc_.console, kYellowOnBlue, grid(), chip_.headers);
     }
 
     void run_from_stored_pair() {
-        pc_.console.print(kGrid.inside(0, 1), kYellowOnBlue, " Sub address ");
-        pc_.console.print(kGrid.inside(0, 1).down(1), kYellowOnBlue, " Data ");
+        pc_.console.print(grid().inside(0, 1), kYellowOnBlue, " Sub address ");
+        pc_.console.print(grid().inside(0, 1).down(1), kYellowOnBlue, " Data ");
         std::ranges::copy(station_.FDATA.QJ_Data(), pair_.begin());
         qjtext_dsp();
         show_pair();
@@ -76,7 +79,7 @@ public:
 private:
     enum Row { SubAddress, Data, kRowCount };
 
-    static Point place_of(int row) { return kGrid.inside(1, 1).right(1).down(row); }
+    static Point place_of(int row) { return grid().inside(1, 1).right(1).down(row); }
     Field cursor_cell() override { return {place_of(row_), 2}; }
 
     void move(Step step) override {

@@ -23,19 +23,19 @@ MenuItem<SerialStation> command_item(std::string_view text, const DialogText& di
 }
 
 // Factory mode on and off, the deletion of modes and the clearing of the EEPROM.
-inline const DialogText kFactoryOn =
+inline constexpr DialogText kFactoryOn =
     command_text(33, "<< FACTORY ON >>", " Do you want to enter Factory On ? ",
                  "'Y' Key : You can adjust Factory Mode !!", 28, "Factory Mode ON O.K !!");
-inline const DialogText kFactoryOff =
+inline constexpr DialogText kFactoryOff =
     command_text(33, "<< FACTORY OFF >>", " Do you want to enter Factory Off ? ",
                  "'Y' Key : Factory Mode will be copied !!", 28, "Factory Mode OFF O.K !!");
-inline const DialogText kFactoryDelete =
+inline constexpr DialogText kFactoryDelete =
     command_text(27, "<< FACTORY MODE ALL DELETE >>", "Do you want to delete Factory Modes ?",
                  "'Y' Key : Factory Mode will be deleted !!", 23, "All Factory Modes were deleted !!");
-inline const DialogText kUserModeDelete =
+inline constexpr DialogText kUserModeDelete =
     command_text(27, "<< USER MODE ALL DELETE >>", "Do you want to delete All User Mode ?",
                  "'Y' Key : All User Mode will be deleted !!", 27, "All User Modes were deleted !!");
-inline const DialogText kEepromClear{
+inline constexpr DialogText kEepromClear{
     .frame = kTallFrame,
     .title{{30, 10}, "<< EEPROM ALL CLEAR >>"},
     .question{{25, 13}, " Do you want to clear EEPROM ?"},
@@ -49,13 +49,13 @@ struct TemperatureChoice {
     Rect frame;
     Label title;
     Label range;
-    std::vector<Label> names;  // above the boxes
-    int first_box = 24;        // the first box's left column; the others follow every 14 columns
-    Byte command;              // followed by the mode
+    Labels names;        // above the boxes
+    int first_box = 24;  // the first box's left column; the others follow every 14 columns
+    Byte command;        // followed by the mode
     Rect cleared;
 };
 
-inline const TemperatureChoice kFourTemperatures{
+inline constexpr TemperatureChoice kFourTemperatures{
     .frame{19, 12, 76, 20},
     .title{{37, 12}, "<< COLOR TEMP SETUP >>"},
     .range{{32, 14}, " COLOR MODE 0 <--> COLOR MODE 3 "},

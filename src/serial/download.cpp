@@ -24,7 +24,7 @@ constexpr milliseconds kShown = 1000ms;
 constexpr Point kResultLine{23, 19};
 constexpr Point kProgressLine{20, 17};
 
-const DialogText kDownload{
+constexpr DialogText kDownload{
     .title{{31, 11}, "<< EDID DATA OUT >>"},
     .question{{25, 14}, "Do you want to OUT EDID DATAs ? "},
     .hints{{kProgressLine, "'Y' Key : EDID DATA will be transferred"}},

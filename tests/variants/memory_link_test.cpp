@@ -33,7 +33,7 @@ struct LinkBench {
     const Chassis& i = programs::iicalign_i_rows();
     const Chassis k = rows_of_k();
     bench::Bench bench{"iicalign-i"};
-    IicStation station{bench.hardware(), programs::iicalign_i_chassis};
+    IicStation station{bench.hardware(), programs::iicalign_i_chassis()};
     SFD& record = station.FDATA;
 
     std::vector<std::string> frames() const { return bench.frames(); }

@@ -47,7 +47,7 @@ enum class Command : Byte {
 // Stores the colours as set 1 or set 2.
 inline constexpr ColorStore kFramedColorStore{.commands{0xFA, 0xFB}};
 
-inline const TemperatureChoice kThreeTemperatures{
+inline constexpr TemperatureChoice kThreeTemperatures{
     .frame{33, 12, 76, 20},
     .title{{44, 12}, "<< COLOR TEMP SETUP >>"},
     .range{{40, 14}, " COLOR MODE 0 <--> COLOR MODE 2 "},

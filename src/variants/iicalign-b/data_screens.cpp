@@ -12,18 +12,20 @@ namespace {
 constexpr int kItemsPerBlock = 12;
 constexpr int kItems = 36;
 
-const Table kAdjustmentTable{
-    .origin = one_based(4, 5),
-    .widths = one_then(3, kItemsPerBlock, 4),
-    .headers{
-        {"   ", " HP", " HS", " VP", " VS", "PCC", "TRA", "PBL", "KBL", "HLIN", "VSLN", "VCLN", "PINS"},
-        {"   ", "PINW", "TILT", "HMAX", "VMAX", "HMOR", "VMOR", "PURI", "HSTC", "VSTC", "DFPH", "DFPA",
-         " R "},
-        {"   ", " G ", " B ", "SCO", "R_B", "G_B", "B_B", "SBR", "CONT", "BRT", "ABL", "CBRT", " * "},
-    },
-    .labels{"VCP", "MAX"},
-    .top_and_bottom = Edge::Stop,
-};
+Table adjustment_table() {
+    return {
+        .origin = one_based(4, 5),
+        .widths = one_then(3, kItemsPerBlock, 4),
+        .headers{
+            {"   ", " HP", " HS", " VP", " VS", "PCC", "TRA", "PBL", "KBL", "HLIN", "VSLN", "VCLN", "PINS"},
+            {"   ", "PINW", "TILT", "HMAX", "VMAX", "HMOR", "VMOR", "PURI", "HSTC", "VSTC", "DFPH", "DFPA",
+             " R "},
+            {"   ", " G ", " B ", "SCO", "R_B", "G_B", "B_B", "SBR", "CONT", "BRT", "ABL", "CBRT", " * "},
+        },
+        .labels{"VCP", "MAX"},
+        .top_and_bottom = Edge::Stop,
+    };
+}
 static_assert(kItems == 3 * kItemsPerBlock);
 
 // Its rows are the code and the maximum of each item.
@@ -64,7 +66,7 @@ private:
 }  // namespace
 
 void adj_info(IicStation& station) {
-    edit_table(station, kAdjustmentTable, adjustment_cell, kEditable);
+    edit_table(station, adjustment_table(), adjustment_cell, kEditable);
 }
 
 void osdbrt_info(IicStation& station) {

@@ -1,13 +1,13 @@
 // The adjustment items of this chassis, by number. Items 6 to 22 are kept in `system_data`, from entry 0 on.
 #pragma once
 
+#include <array>
 #include <string_view>
-#include <vector>
 
 namespace crt::iicalign_b {
 
 // Item 8 has no bar.
-inline const std::vector<std::string_view> kAdjustmentTitles{
+inline constexpr auto kAdjustmentTitles = std::to_array<std::string_view>({
     // the geometry of a mode
     " H-POSI ",
     " H-SIZE ",
@@ -49,6 +49,6 @@ inline const std::vector<std::string_view> kAdjustmentTitles{
     " BRIGHTNESS ",
     " ABL ",
     " COR BRIGHT ",
-};
+});
 
 }  // namespace crt::iicalign_b

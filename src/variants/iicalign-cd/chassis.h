@@ -1,8 +1,8 @@
 // What the two programs for this chassis share beyond their procedures.
 #pragma once
 
+#include <array>
 #include <string_view>
-#include <vector>
 
 #include "screens/iic_station.h"
 
@@ -10,7 +10,7 @@ namespace crt::iicalign_cd {
 
 // Items 24 and 25 have no bar: COLOR CURVE's maximum is the number of colour temperatures, and DEGAUSSING's
 // code the degauss command.
-inline const std::vector<std::string_view> kAdjustmentTitles{
+inline constexpr auto kAdjustmentTitles = std::to_array<std::string_view>({
     " H-POSI ",
     " H-SIZE ",
     " V-POSI ",
@@ -46,7 +46,7 @@ inline const std::vector<std::string_view> kAdjustmentTitles{
     "",
     "",
     "",
-};
+});
 
 // The 26 items' codes and maxima, in two blocks.
 void adj_info(IicStation& station);

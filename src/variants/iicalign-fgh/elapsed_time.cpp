@@ -17,7 +17,7 @@ constexpr int kCounterSize = 4;
 constexpr milliseconds kCounterPause = 100ms;
 constexpr Rect kCommandArea{16, 5, 63, 20};
 
-const DialogText kClearQuestion{
+constexpr DialogText kClearQuestion{
     .frame{.outer{17, 12, 63, 19}, .inner{20, 14, 60, 16}, .cleared = kCommandArea},
     .title{{26, 12}, "<< Clear CDT Elapsed Time >>"},
     .question{{22, 15}, "Do you want to clear CDT Elapsed time?"},

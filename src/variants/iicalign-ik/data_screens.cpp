@@ -17,7 +17,9 @@ namespace {
 
 using Kind = TableCell::Kind;
 
-const Texts kLocationHeaders{"       ", " ADDR_H ", " ADDR_L ", "  DATA  "};
+Texts location_headers() {
+    return {"       ", " ADDR_H ", " ADDR_L ", "  DATA  "};
+}
 
 TableCell abus_cell(SFD& record, int entry, int column) {
     const ABD abd = record.ABData(entry);
@@ -41,7 +43,7 @@ public:
                     {
                         .origin = one_based(10, 10),
                         .widths{8, 8, 8, 8},
-                        .headers{kLocationHeaders},
+                        .headers{location_headers()},
                         .labels{" DATA  "},
                         .label_indent = 1,
                         .question = one_based(17, 20),
@@ -81,7 +83,7 @@ void abus_info(IicStation& station) {
     const Table table{
         .origin = one_based(10, 10),
         .widths{8, 8, 8, 8},
-        .headers{kLocationHeaders},
+        .headers{location_headers()},
         .labels{" DATA1 ", " DATA2 ", " DATA3 ", " DATA4 "},
         .label_indent = 1,
     };
