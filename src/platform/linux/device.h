@@ -13,13 +13,15 @@ namespace crt {
 class Device {
 public:
     // An entry with the port's name ("COM1") in the directory takes the place of the usual device, even when
-    // it leads nowhere.
-    Device(SystemCalls& system, const std::filesystem::path& directory, std::string name, std::string usual)
+    // it leads nowhere. The cure is what the notice says when there is no entry and no usual device either.
+    Device(SystemCalls& system, const std::filesystem::path& directory, std::string name, std::string usual,
+           std::string cure_when_missing)
         : system_(system),
           file_(system),
           link_(directory / name),
           name_(std::move(name)),
-          usual_(std::move(usual)) {}
+          usual_(std::move(usual)),
+          cure_when_missing_(std::move(cure_when_missing)) {}
 
     // Opens the device and locks it against a second program. On failure errno says why.
     bool open();
@@ -44,6 +46,7 @@ private:
     std::filesystem::path link_;
     std::string name_;
     std::string usual_;
+    std::string cure_when_missing_;
 };
 
 }  // namespace crt

@@ -8,7 +8,8 @@ namespace crt {
 class PpdevPort final : public ParallelPort {
 public:
     PpdevPort(SystemCalls& system, const std::filesystem::path& directory)
-        : device_(system, directory, "LPT1", "/dev/parport0") {}
+        : device_(system, directory, "LPT1", "/dev/parport0",
+                  "Load the driver (modprobe ppdev), or link LPT1 in this folder to the port.") {}
     ~PpdevPort() override;
 
     void write_data(Byte data) override;

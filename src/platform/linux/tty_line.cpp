@@ -6,6 +6,18 @@
 #include <cerrno>
 
 namespace crt {
+namespace {
+
+Device com_device(SystemCalls& system, const std::filesystem::path& directory, int number) {
+    const std::string name = "COM" + std::to_string(number);
+    return {system, directory, name, "/dev/ttyS" + std::to_string(number - 1),
+            "Link " + name + " in this folder to the adapter in use (ln -s /dev/ttyUSB0 " + name + ")."};
+}
+
+}  // namespace
+
+TtyLine::TtyLine(SystemCalls& system, const std::filesystem::path& directory, int number)
+    : system_(system), device_(com_device(system, directory, number)) {}
 
 void TtyLine::open(int baud) {
     close();

@@ -10,10 +10,7 @@ namespace crt {
 // COM1 or COM2 through termios. Closing drains the line and puts its settings back.
 class TtyLine final : public SerialLine {
 public:
-    TtyLine(SystemCalls& system, const std::filesystem::path& directory, int number)
-        : system_(system),
-          device_(system, directory, "COM" + std::to_string(number),
-                  "/dev/ttyS" + std::to_string(number - 1)) {}
+    TtyLine(SystemCalls& system, const std::filesystem::path& directory, int number);
 
     void open(int baud) override;
     void close() override;

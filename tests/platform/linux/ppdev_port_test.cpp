@@ -138,6 +138,25 @@ TEST_F(PpdevPortTest, APortThatCannotBeOpenedReadsAsMissingAndSaysWhy) {
     EXPECT_THAT(system.calls, ElementsAre("open " + (here / "LPT1").string() + " rw"));  // and tried once
 }
 
+TEST_F(PpdevPortTest, AMissingPortNamesTheDriverAndABrokenLinkWhereItLeads) {
+    system.failing["open"] = ENOENT;
+    PpdevPort usual{system, here.path()};
+    EXPECT_EQ(usual.read_status(), 0x10);
+    EXPECT_THAT(
+        usual.take_notice(),
+        Optional(ElementsAre("LPT1: cannot open /dev/parport0", "No such file or directory.",
+                             "Load the driver (modprobe ppdev), or link LPT1 in this folder to the port.")));
+
+    std::filesystem::create_symlink("/nowhere/parport7", here / "LPT1");
+    const std::string link = (here / "LPT1").string();
+    PpdevPort linked{system, here.path()};
+    EXPECT_EQ(linked.read_status(), 0x10);
+    EXPECT_THAT(linked.take_notice(),
+                Optional(ElementsAre("LPT1: cannot open " + link + " -> /nowhere/parport7",
+                                     "No such file or directory.",
+                                     link + " is a broken link to /nowhere/parport7.")));
+}
+
 TEST_F(PpdevPortTest, APortThatAnotherProgramHoldsIsNotShared) {
     system.failing["lock"] = EWOULDBLOCK;
     PpdevPort lpt1{system, here.path()};

@@ -59,6 +59,7 @@ TEST_F(ShippedProgram, RunsOnTheTerminalAndGivesItBackOnQuit) {
     ASSERT_TRUE(tty.await_shown("Sorry, LPT1 not installed!"));
     ASSERT_TRUE(tty.await_shown(port));
     ASSERT_TRUE(tty.await_shown("No such file or directory."));
+    ASSERT_TRUE(tty.await_shown("./LPT1 is a broken link to no-adapter."));
     ASSERT_TRUE(tty.await("\x1B[1;1H\x1B[0;38;5;19;48;5;248m▓▓▓▓▓▓▒▒▒▒▒▒░░░░░"));  // blue on grey
     ASSERT_TRUE(tty.await_shown("MENU Select :"));
 
@@ -74,7 +75,7 @@ TEST_F(ShippedProgram, RunsOnTheTerminalAndGivesItBackOnQuit) {
     EXPECT_TRUE(WIFEXITED(*status));
     EXPECT_EQ(WEXITSTATUS(*status), 1);
     expect_given_back(tty);
-    EXPECT_EQ(tty.errors(), port + ": No such file or directory.\n");
+    EXPECT_EQ(tty.errors(), port + ": No such file or directory. ./LPT1 is a broken link to no-adapter.\n");
 }
 
 TEST_F(ShippedProgram, EndsOnCtrlCOnSignalsAndOnACrashAndGivesTheTerminalBack) {

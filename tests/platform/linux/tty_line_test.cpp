@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,18 @@ public:
     int ioctl(int fd, unsigned long request, void* argument) override {
         if (request == TIOCMBIS) raised.push_back(*static_cast<int*>(argument));
         return SystemCalls::ioctl(fd, request, argument);
+    }
+};
+
+// A machine without the serial port: no device of this one is ever opened.
+class NoSerialPort : public SystemCalls {
+public:
+    std::vector<std::string> tried;
+
+    int open(const std::string& path, int) override {
+        tried.push_back(path);
+        errno = ENOENT;
+        return -1;
     }
 };
 
@@ -144,9 +157,24 @@ TEST_F(TtyLineTest, AMissingPortSaysWhereItWasLookedFor) {
     std::filesystem::create_symlink(here / "no-such-adapter", here / "COM2");
     com2.open(9600);
     EXPECT_FALSE(com2.is_open());
-    EXPECT_THAT(com2.take_notice(), Optional(ElementsAre("COM2: cannot open " + (here / "COM2").string() +
-                                                             " -> " + (here / "no-such-adapter").string(),
-                                                         "No such file or directory.")));
+    EXPECT_THAT(
+        com2.take_notice(),
+        Optional(ElementsAre(
+            "COM2: cannot open " + (here / "COM2").string() + " -> " + (here / "no-such-adapter").string(),
+            "No such file or directory.",
+            (here / "COM2").string() + " is a broken link to " + (here / "no-such-adapter").string() + '.')));
+}
+
+TEST_F(TtyLineTest, APortWithNeitherEntryNorDeviceIsToBeLinkedToTheAdapter) {
+    NoSerialPort none;
+    TtyLine com2{none, here.path(), 2};
+    com2.open(9600);
+    EXPECT_FALSE(com2.is_open());
+    EXPECT_THAT(none.tried, ElementsAre("/dev/ttyS1"));
+    EXPECT_THAT(
+        com2.take_notice(),
+        Optional(ElementsAre("COM2: cannot open /dev/ttyS1", "No such file or directory.",
+                             "Link COM2 in this folder to the adapter in use (ln -s /dev/ttyUSB0 COM2).")));
 }
 
 }  // namespace
