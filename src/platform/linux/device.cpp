@@ -37,7 +37,8 @@ Notice Device::failure(std::string_view verb, int error) const {
     if (error == EACCES || error == EPERM)
         notice.push_back("Join " + group_of(path()) + ", then log in again.");
     if (error == EBUSY) notice.emplace_back("Another program is using it.");
-    if (error == ENOENT && !linked()) notice.push_back(cure_when_missing_);
+    if (error == ENOENT && !linked())
+        notice.insert(notice.end(), cure_when_missing_.begin(), cure_when_missing_.end());
     if (error == ENOENT && !not_a_link)
         notice.push_back(link_.string() + " is a broken link to " + target + '.');
 

@@ -15,7 +15,7 @@ public:
     // An entry with the port's name ("COM1") in the directory takes the place of the usual device, even when
     // it leads nowhere. The cure is what the notice says when there is no entry and no usual device either.
     Device(SystemCalls& system, const std::filesystem::path& directory, std::string name, std::string usual,
-           std::string cure_when_missing)
+           Notice cure_when_missing)
         : system_(system),
           file_(system),
           link_(directory / name),
@@ -46,7 +46,7 @@ private:
     std::filesystem::path link_;
     std::string name_;
     std::string usual_;
-    std::string cure_when_missing_;
+    Notice cure_when_missing_;
 };
 
 }  // namespace crt

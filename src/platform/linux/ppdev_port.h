@@ -9,7 +9,8 @@ class PpdevPort final : public ParallelPort {
 public:
     PpdevPort(SystemCalls& system, const std::filesystem::path& directory)
         : device_(system, directory, "LPT1", "/dev/parport0",
-                  "Load the driver (modprobe ppdev), or link LPT1 in this folder to the port.") {}
+                  {"Load the parallel-port driver: modprobe ppdev.",
+                   "Or, for an adapter on another port, link LPT1 to it in this folder."}) {}
     ~PpdevPort() override;
 
     void write_data(Byte data) override;

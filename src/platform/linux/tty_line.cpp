@@ -10,8 +10,11 @@ namespace {
 
 Device com_device(SystemCalls& system, const std::filesystem::path& directory, int number) {
     const std::string name = "COM" + std::to_string(number);
-    return {system, directory, name, "/dev/ttyS" + std::to_string(number - 1),
-            "Link " + name + " in this folder to the adapter in use (ln -s /dev/ttyUSB0 " + name + ")."};
+    return {system,
+            directory,
+            name,
+            "/dev/ttyS" + std::to_string(number - 1),
+            {"Link " + name + " in this folder to the adapter in use (ln -s /dev/ttyUSB0 " + name + ")."}};
 }
 
 }  // namespace

@@ -142,10 +142,10 @@ TEST_F(PpdevPortTest, AMissingPortNamesTheDriverAndABrokenLinkWhereItLeads) {
     system.failing["open"] = ENOENT;
     PpdevPort usual{system, here.path()};
     EXPECT_EQ(usual.read_status(), 0x10);
-    EXPECT_THAT(
-        usual.take_notice(),
-        Optional(ElementsAre("LPT1: cannot open /dev/parport0", "No such file or directory.",
-                             "Load the driver (modprobe ppdev), or link LPT1 in this folder to the port.")));
+    EXPECT_THAT(usual.take_notice(),
+                Optional(ElementsAre("LPT1: cannot open /dev/parport0", "No such file or directory.",
+                                     "Load the parallel-port driver: modprobe ppdev.",
+                                     "Or, for an adapter on another port, link LPT1 to it in this folder.")));
 
     std::filesystem::create_symlink("/nowhere/parport7", here / "LPT1");
     const std::string link = (here / "LPT1").string();
