@@ -11,7 +11,7 @@
 #include "bench/memory_disk.h"
 #include "bench/sample_models.h"
 #include "bench/virtual_timer.h"
-#include "platform/linux/scratch_directory.h"
+#include "support/scratch_directory.h"
 
 namespace crt::bench {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/program_parameters.h"
+
 namespace crt {
 namespace {
 
@@ -15,16 +17,7 @@ TEST_P(ShortSoak, RandomKeysNeitherCrashNorHangNorWriteOutside) {
     }
 }
 
-std::string name_of(const ::testing::TestParamInfo<Program>& program) {
-    std::string name{program.param.name};
-    name[name.find('-')] = '_';
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(AllPrograms, ShortSoak, ::testing::ValuesIn(all_programs()), name_of);
 
 }  // namespace
-
-void PrintTo(const Program& program, std::ostream* out);
-
 }  // namespace crt

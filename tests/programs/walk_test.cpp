@@ -7,37 +7,13 @@
 #include "bench/bench.h"
 #include "kit/drawing.h"
 #include "kit/work_file.h"
+#include "support/menu_highlights.h"
+#include "support/program_parameters.h"
 
-namespace crt {
-
-void PrintTo(const Program& program, std::ostream* out) {
-    *out << program.name;
-}
-
-namespace bench {
+namespace crt::bench {
 namespace {
 
 using enum KeyWord;
-
-constexpr Attribute kBarHighlight = blinking(kWhiteOnGreen);
-constexpr Attribute kPullDownHighlight = blinking(kWhiteOnMagenta);
-constexpr int kBarRow = 2;
-
-std::optional<int> bar_highlight(const Bench& bench) {
-    for (int x = 0; x < kColumns; ++x) {
-        if (bench.cell({x, kBarRow}).attribute == kBarHighlight) return x;
-    }
-    return std::nullopt;
-}
-
-std::optional<Point> pull_down_highlight(const Bench& bench) {
-    for (int y = kBarRow + 1; y < kRows; ++y) {
-        for (int x = 0; x < kColumns; ++x) {
-            if (bench.cell({x, y}).attribute == kPullDownHighlight) return Point{x, y};
-        }
-    }
-    return std::nullopt;
-}
 
 // Whether a bar, or anything drawn in shades, reaches beyond the boxes of the work area.
 bool shades_beyond_the_boxes(const Bench& bench) {
@@ -119,14 +95,7 @@ TEST_P(EveryMenuItem, RunsAndComesBackToTheMenus) {
     EXPECT_GT(items_run, 1);
 }
 
-std::string name_of(const ::testing::TestParamInfo<Program>& program) {
-    std::string name{program.param.name};
-    std::ranges::replace(name, '-', '_');
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(AllPrograms, EveryMenuItem, ::testing::ValuesIn(all_programs()), name_of);
 
 }  // namespace
-}  // namespace bench
-}  // namespace crt
+}  // namespace crt::bench

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "pseudo_terminal.h"
-#include "scratch_directory.h"
+#include "support/pseudo_terminal.h"
+#include "support/scratch_directory.h"
 
 namespace crt {
 namespace {
