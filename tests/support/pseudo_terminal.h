@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,9 @@ public:
         master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         grantpt(master_);
         unlockpt(master_);
-        slave_path_ = ptsname(master_);
+        std::array<char, 64> name{};
+        ptsname_r(master_, name.data(), name.size());  // ptsname's buffer is shared by every thread
+        slave_path_ = name.data();
         const winsize size{.ws_row = static_cast<unsigned short>(rows),
                            .ws_col = static_cast<unsigned short>(columns)};
         ioctl(master_, TIOCSWINSZ, &size);
@@ -67,6 +70,7 @@ public:
         }
         close(error_pipe[1]);
         errors_ = error_pipe[0];
+        fcntl(errors_, F_SETFL, O_NONBLOCK);  // so that a running program's errors can be read as well
     }
 
     void type(std::string_view keys) const {
@@ -80,8 +84,8 @@ public:
     }
 
     // Reads what the program sends until a row of the screen shows the text; false when none has in time.
-    bool await_shown(std::string_view text) {
-        const auto deadline = Clock::now() + kPatience;
+    bool await_shown(std::string_view text) { return await_shown(text, Clock::now() + kPatience); }
+    bool await_shown(std::string_view text, Clock::time_point deadline) {
         while (!shows(text)) {
             if (!read_some(deadline)) return false;
         }
@@ -107,17 +111,22 @@ public:
         return true;
     }
 
+    // Reads all that the program sends until then.
+    void read_until(Clock::time_point deadline) {
+        while (Clock::now() < deadline) read_some(deadline);
+    }
+
+    // The exit status once the program has ended; nothing while it runs.
+    std::optional<int> status() {
+        int status = 0;
+        if (!status_ && waitpid(child_, &status, WNOHANG) == child_) status_ = status;
+        return status_;
+    }
+
     // The exit status once the program has ended, with all that it sent.
     std::optional<int> await_end() {
         const auto deadline = Clock::now() + kPatience;
-        while (!status_ && Clock::now() < deadline) {
-            int status = 0;
-            if (waitpid(child_, &status, WNOHANG) == child_) {
-                status_ = status;
-            } else {
-                read_some(Clock::now() + std::chrono::milliseconds{20});
-            }
-        }
+        while (!status() && Clock::now() < deadline) read_some(Clock::now() + std::chrono::milliseconds{20});
         while (read_some(Clock::now() + std::chrono::milliseconds{20})) continue;
         return status_;
     }
@@ -140,6 +149,9 @@ public:
     const termios& found() const { return found_; }
 
     pid_t pid() const { return child_; }
+
+    // The terminal's device, for a program to open as a serial line.
+    const std::string& device() const { return slave_path_; }
 
 private:
     bool read_some(Clock::time_point deadline) {
