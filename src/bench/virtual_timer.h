@@ -22,7 +22,10 @@ public:
     void spin(nanoseconds duration) override { advance_to(now_ + duration); }
 
     // A key press starts the patience again.
-    void restart_patience() { patience_ends_ = now_ + kPatience; }
+    void restart_patience() { patience_ends_ = now_ + patience; }
+
+    // How long the program may wait, from a key press on, before it is taken to wait without end.
+    nanoseconds patience = kPatience;
 
 private:
     void advance_to(nanoseconds moment) {
