@@ -11,7 +11,6 @@ namespace {
 
 constexpr Attribute kBarHighlight = blinking(kWhiteOnGreen);
 constexpr Attribute kPullDownHighlight = blinking(kWhiteOnMagenta);
-constexpr int kMenuRow = 2;
 
 const Program& program_called(std::string_view name) {
     const Program* program = find_program(name);
@@ -142,6 +141,22 @@ std::string Bench::row(int y) const {
     return text;
 }
 
+std::optional<int> Bench::bar_highlight() const {
+    for (int x = 0; x < kColumns; ++x) {
+        if (cell({x, kMenuBarRow}).attribute == kBarHighlight) return x;
+    }
+    return std::nullopt;
+}
+
+std::optional<Point> Bench::pull_down_highlight() const {
+    for (int y = kMenuBarRow + 1; y < kRows; ++y) {
+        for (int x = 0; x < kColumns; ++x) {
+            if (cell({x, y}).attribute == kPullDownHighlight) return Point{x, y};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Point> Bench::find(std::string_view text) const {
     for (int y = 0; y < kRows; ++y) {
         const std::size_t x = row(y).find(text);
@@ -157,9 +172,9 @@ Bench& Bench::choose(std::string_view bar_item, std::string_view item) {
 Bench& Bench::highlight(std::string_view bar_item, std::string_view item) {
     start();
     press(KeyWord::Esc);
-    const std::size_t column = row(kMenuRow).find(bar_item);
+    const std::size_t column = row(kMenuBarRow).find(bar_item);
     if (column == std::string::npos) throw std::invalid_argument{"No bar item " + std::string{bar_item}};
-    const Point on_bar{static_cast<int>(column), kMenuRow};
+    const Point on_bar{static_cast<int>(column), kMenuBarRow};
     for (int tries = 0; cell(on_bar).attribute != kBarHighlight; ++tries) {
         if (tries > 12) throw std::logic_error{"The bar does not reach " + std::string{bar_item}};
         press(KeyWord::Right);
@@ -167,7 +182,7 @@ Bench& Bench::highlight(std::string_view bar_item, std::string_view item) {
     press(KeyWord::Enter);
 
     std::optional<Point> place;
-    for (int y = kMenuRow + 2; y < kRows && !place; ++y) {
+    for (int y = kMenuBarRow + 2; y < kRows && !place; ++y) {
         const std::size_t x = row(y).find(item);
         if (x != std::string::npos) place = Point{static_cast<int>(x), y};
     }

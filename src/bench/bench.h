@@ -77,6 +77,12 @@ public:
     // Lets a screen that looks for keys run on for so long before the test takes its turn again.
     Bench& run_for(nanoseconds time);
 
+    // Where the menus stand highlighted: the column of the bar item, and the item of the open pull-down;
+    // nothing while there is none.
+    static constexpr int kMenuBarRow = 2;
+    std::optional<int> bar_highlight() const;
+    std::optional<Point> pull_down_highlight() const;
+
     // What the operator sees.
     std::string row(int y) const;
     Cell cell(Point at) const { return terminal.shown()[at]; }

@@ -7,7 +7,6 @@
 #include "bench/bench.h"
 #include "kit/drawing.h"
 #include "kit/work_file.h"
-#include "support/menu_highlights.h"
 #include "support/program_parameters.h"
 
 namespace crt::bench {
@@ -53,8 +52,8 @@ TEST_P(EveryMenuItem, RunsAndComesBackToTheMenus) {
     bench.start();
 
     std::vector<int> bar;
-    for (std::optional<int> column = bar_highlight(bench); column && std::ranges::count(bar, *column) == 0;
-         column = bar_highlight(bench)) {
+    for (std::optional<int> column = bench.bar_highlight(); column && std::ranges::count(bar, *column) == 0;
+         column = bench.bar_highlight()) {
         bar.push_back(*column);
         bench.press(Right);
     }
@@ -63,31 +62,31 @@ TEST_P(EveryMenuItem, RunsAndComesBackToTheMenus) {
     int items_run = 0;
     for (const int column : bar) {
         bench.press(Esc);
-        for (int tries = 0; bar_highlight(bench) != column && tries < 20; ++tries) bench.press(Right);
-        ASSERT_EQ(bar_highlight(bench), column);
+        for (int tries = 0; bench.bar_highlight() != column && tries < 20; ++tries) bench.press(Right);
+        ASSERT_EQ(bench.bar_highlight(), column);
         bench.press(Enter);
 
         std::vector<Point> items;
-        for (std::optional<Point> item = pull_down_highlight(bench);
-             item && std::ranges::count(items, *item) == 0; item = pull_down_highlight(bench)) {
+        for (std::optional<Point> item = bench.pull_down_highlight();
+             item && std::ranges::count(items, *item) == 0; item = bench.pull_down_highlight()) {
             items.push_back(*item);
             bench.press(Down);
         }
         if (items.empty()) {  // a bar item that runs a procedure of its own
             ++items_run;
-            EXPECT_TRUE(leave(bench, [&] { return bar_highlight(bench) == column; }))
+            EXPECT_TRUE(leave(bench, [&] { return bench.bar_highlight() == column; }))
                 << "bar item at column " << column << ": " << bench.row(23);
             continue;
         }
         for (const Point item : items) {
-            for (int tries = 0; pull_down_highlight(bench) != item && tries < 20; ++tries) bench.press(Down);
+            for (int tries = 0; bench.pull_down_highlight() != item && tries < 20; ++tries) bench.press(Down);
             const std::string text = bench.row(item.y);
             bench.press(Enter);
             ++items_run;
             EXPECT_FALSE(shades_beyond_the_boxes(bench)) << text;
             bench.press(Enter);  // past a prompt, to the screen behind it
             EXPECT_FALSE(shades_beyond_the_boxes(bench)) << text;
-            EXPECT_TRUE(leave(bench, [&] { return pull_down_highlight(bench) == item; }))
+            EXPECT_TRUE(leave(bench, [&] { return bench.pull_down_highlight() == item; }))
                 << text << " stays, showing " << bench.row(23);
             ASSERT_FALSE(bench.ended()) << text << " ended the program";
         }

@@ -16,7 +16,6 @@
 
 #include "bench/bench.h"
 #include "kit/work_file.h"
-#include "support/menu_highlights.h"
 #include "support/program_parameters.h"
 #include "support/pseudo_terminal.h"
 #include "support/scratch_directory.h"
@@ -100,8 +99,8 @@ std::vector<Item> menu_items(const Program& program) {
     std::vector<int> bar;
     Bench along_the_bar{program.name};
     start_as_shipped(along_the_bar, program);
-    for (std::optional<int> column = bar_highlight(along_the_bar);
-         column && std::ranges::count(bar, *column) == 0; column = bar_highlight(along_the_bar)) {
+    for (std::optional<int> column = along_the_bar.bar_highlight();
+         column && std::ranges::count(bar, *column) == 0; column = along_the_bar.bar_highlight()) {
         bar.push_back(*column);
         along_the_bar.press(Right);
     }
@@ -111,11 +110,11 @@ std::vector<Item> menu_items(const Program& program) {
         Bench bench{program.name};
         start_as_shipped(bench, program);
         bench.press(std::vector<KeyWord>(right, Right));
-        const std::string bar_item = highlighted(bench, {bar[right], kBarRow});
+        const std::string bar_item = highlighted(bench, {bar[right], Bench::kMenuBarRow});
         bench.press(Enter);
         std::vector<Point> seen;
-        for (std::optional<Point> item = pull_down_highlight(bench);
-             item && std::ranges::count(seen, *item) == 0; item = pull_down_highlight(bench)) {
+        for (std::optional<Point> item = bench.pull_down_highlight();
+             item && std::ranges::count(seen, *item) == 0; item = bench.pull_down_highlight()) {
             items.push_back({.name = bar_item + " > " + highlighted(bench, *item),
                              .steps_right = right,
                              .steps_down = static_cast<int>(seen.size())});
